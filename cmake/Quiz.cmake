@@ -1,0 +1,58 @@
+# Builds one of the quiz programs from the shared frame and its own content
+# folder, with every window definition, picture and font built in.
+
+# Free faces from Debian's packages, built into the programs so that every
+# machine shows the same letters.
+set(QUIZ_FONT_FILES
+    /usr/share/wine/fonts/ms_sans_serif.ttf                    # fonts-wine
+    /usr/share/wine/fonts/tahoma.ttf                           # fonts-wine
+    /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf  # fonts-liberation
+    /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf # fonts-comic-neue
+)
+foreach(font IN LISTS QUIZ_FONT_FILES)
+    if(NOT EXISTS "${font}")
+        message(FATAL_ERROR "${font} is missing: install fonts-wine, fonts-liberation and fonts-comic-neue")
+    endif()
+endforeach()
+
+# add_quiz_program(NAME CONTENT folder UNITS unit... PICTURES file...)
+# Makes the library NAME-windows (all windows, for the program and its
+# tests) and the executable NAME.
+function(add_quiz_program name)
+    cmake_parse_arguments(QUIZ "" "CONTENT" "UNITS;PICTURES" ${ARGN})
+    set(frame ${PROJECT_SOURCE_DIR}/frame)
+    set(windows ${name}-windows)
+
+    set(sources ${frame}/Unit1.cpp ${frame}/Unit10.cpp Forms.cpp)
+    foreach(unit IN LISTS QUIZ_UNITS)
+        list(APPEND sources ${unit}.cpp)
+    endforeach()
+    add_library(${windows} STATIC ${sources})
+    target_include_directories(${windows} PUBLIC ${frame} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${windows} PUBLIC vcl sheet)
+
+    set(resources)
+    macro(add_resource file alias)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+        list(APPEND resources ${file})
+    endmacro()
+    add_resource(${frame}/Unit1.${QUIZ_CONTENT}.json forms/Unit1.json)
+    add_resource(${frame}/Unit10.${QUIZ_CONTENT}.json forms/Unit10.json)
+    foreach(unit IN LISTS QUIZ_UNITS)
+        add_resource(${CMAKE_CURRENT_SOURCE_DIR}/${unit}.json forms/${unit}.json)
+    endforeach()
+    foreach(picture IN LISTS QUIZ_PICTURES)
+        add_resource(${PROJECT_SOURCE_DIR}/assets/${picture} assets/${picture})
+    endforeach()
+    foreach(size 16 24 32 48 64 128 256)
+        add_resource(${PROJECT_SOURCE_DIR}/assets/icons/${size}.png assets/icons/${size}.png)
+    endforeach()
+    foreach(font IN LISTS QUIZ_FONT_FILES)
+        get_filename_component(font_name ${font} NAME)
+        add_resource(${font} fonts/${font_name})
+    endforeach()
+    qt_add_resources(${windows} ${name}-resources PREFIX / FILES ${resources})
+
+    add_executable(${name} ${frame}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${windows})
+endfunction()

@@ -1,0 +1,18 @@
+// Every picture of the two programs, drawn deterministically from the
+// descriptions of the windows that show them. Each function writes its
+// pictures into the given folder.
+#pragma once
+
+#include <QString>
+
+namespace pictures {
+
+// Leaf background, title pictures, maker's emblem, program icon,
+// coin picture and tall leaf picture.
+void drawOrganicPictures(const QString &folder);
+
+// Grid figures of the coordinates sheet, the annotated axes picture and the
+// formula pictures of the fractions rules windows.
+void drawMathPictures(const QString &folder);
+
+}  // namespace pictures

@@ -1,0 +1,7 @@
+#include "drawings.h"
+
+namespace pictures {
+
+void drawMathPictures(const QString &) {}
+
+}  // namespace pictures

@@ -1,0 +1,7 @@
+#include "drawings.h"
+
+namespace pictures {
+
+void drawOrganicPictures(const QString &) {}
+
+}  // namespace pictures

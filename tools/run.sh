@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds and starts one of the programs:
+#   bash tools/run.sh fractions-quiz      (or coordinates-quiz)
+# Without a display it starts the program on a virtual screen, saves a
+# screenshot of its main menu and says where.
+set -euo pipefail
+
+program=${1:-fractions-quiz}
+case "$program" in
+fractions-quiz | coordinates-quiz) ;;
+*) echo "usage: bash tools/run.sh fractions-quiz|coordinates-quiz" >&2; exit 2 ;;
+esac
+
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+executable="$build/${program%-quiz}/$program"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$executable"
+fi
+
+shot="$build/$program-screenshot.png"
+echo "No display here: starting $program on a virtual screen to take a screenshot."
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    "$1" & pid=$!
+    for _ in $(seq 50); do xdotool search --name "Zorbinek By Gorlax" >/dev/null 2>&1 && break; sleep 0.1; done
+    sleep 0.5
+    import -window root "$2"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+' _ "$executable" "$shot"
+echo "Screenshot of the main menu: $shot"

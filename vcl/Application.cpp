@@ -1,0 +1,146 @@
+#include "Application.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+
+#include "ClassicLook.h"
+#include "Fonts.h"
+
+namespace vcl {
+
+TApplication *Application = nullptr;
+
+QString titleFromExecutable(const QString &executablePath)
+{
+    const QString name = QFileInfo(executablePath).fileName().section(QLatin1Char('.'), 0, 0);
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : m_qt(std::make_unique<QApplication>(argc, argv)), m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+{
+    Application = this;
+    // The window system names the program's windows after it.
+    QCoreApplication::setApplicationName(m_title);
+    // Windows are hidden, never closed for good: only Terminate ends the loop.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    // Last created first.
+    while (!m_forms.empty())
+        m_forms.pop_back();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    applyClassicLook();
+    registerFonts();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/assets/icons/%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+}
+
+void TApplication::adopt(std::unique_ptr<TForm> form)
+{
+    const bool first = m_forms.empty();
+    m_forms.push_back(std::move(form));
+    // The main window exists on the window system from the start.
+    if (first)
+        m_forms.front()->winId();
+}
+
+std::vector<TForm *> TApplication::Forms() const
+{
+    std::vector<TForm *> forms;
+    for (const auto &form : m_forms)
+        forms.push_back(form.get());
+    return forms;
+}
+
+void TApplication::Run()
+{
+    if (m_terminated || !MainForm())
+        return;
+    MainForm()->show();
+    QEventLoop loop;
+    RunModalLoop(loop);
+}
+
+void TApplication::Terminate()
+{
+    // Like a quit message: taken by the event loop, which then ends every
+    // loop, the innermost modal one first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_terminated = true;
+            for (auto loop = m_loops.rbegin(); loop != m_loops.rend(); ++loop)
+                (*loop)->exit();
+        },
+        Qt::QueuedConnection);
+}
+
+void TApplication::RunModalLoop(QEventLoop &loop)
+{
+    if (m_terminated)
+        return;
+    m_loops.push_back(&loop);
+    struct Pop {
+        std::vector<QEventLoop *> &loops;
+        ~Pop() { loops.pop_back(); }
+    } pop{m_loops};
+    loop.exec();
+}
+
+void TApplication::RunModal(QDialog &dialog)
+{
+    ModalScope scope(dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    dialog.activateWindow();
+    RunModalLoop(loop);
+}
+
+ModalScope::ModalScope(QWidget &window) : m_window(window), m_previouslyActive(QApplication::activeWindow())
+{
+    for (TForm *form : Application->Forms()) {
+        if (form != &window && form->isVisible() && form->Enabled()) {
+            form->SetEnabled(false);
+            m_disabled.emplace_back(form);
+        }
+    }
+}
+
+ModalScope::~ModalScope()
+{
+    // The box may already have hidden itself and so lost the activation.
+    const QWidget *active = QApplication::activeWindow();
+    const bool wasActive = !active || active == &m_window || !active->isVisible();
+    m_window.hide();
+    for (const QPointer<TForm> &form : m_disabled)
+        if (form)
+            form->SetEnabled(true);
+    if (wasActive && m_previouslyActive && m_previouslyActive->isVisible()) {
+        // Reactivate at once, so that the window's focus is settled before
+        // the handler that opened the modal window goes on.
+        QApplication::setActiveWindow(m_previouslyActive);
+        m_previouslyActive->activateWindow();
+    }
+}
+
+}  // namespace vcl

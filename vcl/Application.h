@@ -1,0 +1,93 @@
+// The application object: creates the windows at start-up, owns them,
+// runs the event loop and every nested modal loop, and ends the program.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+#include "Form.h"
+
+class QDialog;
+class QEventLoop;
+
+namespace vcl {
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Sets up the look, the built-in fonts and the program icon.
+    void Initialize();
+
+    // Builds a window from its definition, hidden, and stores it in its
+    // window reference. The first window created is the main window.
+    template <class Form>
+    void CreateForm(Form *&reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        adopt(std::move(form));
+    }
+
+    // Shows the main window and runs the event loop until the program is
+    // told to end.
+    void Run();
+
+    // Ends the program: the event loop and every open modal loop end,
+    // innermost first.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
+    std::vector<TForm *> Forms() const;
+
+    // The executable's name cut before its first full stop, all but the
+    // first letter in lower case.
+    QString Title() const { return m_title; }
+
+    // Runs an event loop, the main one or a modal window's, until it exits
+    // or the program ends.
+    void RunModalLoop(QEventLoop &loop);
+
+    // Shows a platform dialog (a message box) modally and waits until it is
+    // closed.
+    void RunModal(QDialog &dialog);
+
+private:
+    void adopt(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> m_qt;
+    std::vector<std::unique_ptr<TForm>> m_forms;  // in creation order
+    std::vector<QEventLoop *> m_loops;            // innermost last
+    QString m_title;
+    bool m_terminated = false;
+};
+
+// The one application object of the program.
+extern TApplication *Application;
+
+QString titleFromExecutable(const QString &executablePath);
+
+// While a window is shown modally: every other visible, enabled window is
+// disabled and remembered; afterwards the window is hidden, those windows
+// are enabled again and the window that was active before is reactivated.
+// Restores everything even when an error escapes the modal loop.
+class ModalScope {
+public:
+    explicit ModalScope(QWidget &window);
+    ~ModalScope();
+    ModalScope(const ModalScope &) = delete;
+    ModalScope &operator=(const ModalScope &) = delete;
+
+private:
+    QWidget &m_window;
+    std::vector<QPointer<TForm>> m_disabled;
+    QPointer<QWidget> m_previouslyActive;
+};
+
+}  // namespace vcl

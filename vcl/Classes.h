@@ -1,0 +1,23 @@
+// Basic names shared by the whole layer.
+#pragma once
+
+#include <QObject>
+
+#include <stdexcept>
+#include <string>
+
+// Every event handler receives the control that raised the event.
+using TObject = QObject;
+
+namespace vcl {
+
+// A programming error of the layer's users, such as an invalid operation
+// on a window or a broken window definition.
+struct EInvalidOperation : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Modal results a window can return.
+enum ModalResultValue : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+}  // namespace vcl

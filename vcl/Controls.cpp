@@ -1,0 +1,216 @@
+#include "Controls.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ClassicLook.h"
+#include "MessageBox.h"
+
+namespace vcl {
+
+TButton::TButton(QWidget *parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &TButton::runClick);
+}
+
+void TButton::runClick()
+{
+    if (ModalResult != mrNone)
+        emit modalResultChosen(ModalResult);
+    if (OnClick)
+        runHandler([this] { OnClick(this); });
+}
+
+void TButton::setVisible(bool visible)
+{
+    if (!visible && window()->focusWidget() == this)
+        clearFocus();
+    QPushButton::setVisible(visible);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        return;
+    // The arrow keys walk the tab order, not the screen.
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextChild();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusPreviousChild();
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+// The focused button is drawn as the default button.
+void TButton::focusInEvent(QFocusEvent *event)
+{
+    setDefault(true);
+    QPushButton::focusInEvent(event);
+}
+
+void TButton::focusOutEvent(QFocusEvent *event)
+{
+    setDefault(Default);
+    QPushButton::focusOutEvent(event);
+}
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    adjustSizeToText();
+}
+
+void TLabel::SetCaption(const QString &caption)
+{
+    m_caption = caption;
+    adjustSizeToText();
+    update();
+}
+
+void TLabel::SetFont(const TFont &font)
+{
+    m_font = font;
+    setFont(toQFont(font));
+    adjustSizeToText();
+    update();
+}
+
+void TLabel::adjustSizeToText()
+{
+    resize(QFontMetrics(toQFont(m_font)).horizontalAdvance(m_caption), cellHeight(m_font));
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), systemColor(SystemColor::ButtonFace));
+    painter.setPen(systemColor(SystemColor::WindowText));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
+}
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetPicture(const QImage &picture)
+{
+    m_picture = picture;
+    if (m_autoSize)
+        resize(m_picture.size());
+    update();
+}
+
+void TImage::SetStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_stretch)
+        painter.drawImage(rect(), m_picture);
+    else
+        painter.drawImage(0, 0, m_picture);
+}
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    SetFont(TFont{});
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    // Read-only text still takes the caret, which the keys move.
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetFont(const TFont &font)
+{
+    setFont(toQFont(font));
+    // Tab stops every eight average characters.
+    setTabStopDistance(QFontMetrics(toQFont(font)).averageCharWidth() * 8);
+}
+
+void TMemo::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+TBevel::TBevel(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawEdge(painter, rect(), Edge::Lowered);
+}
+
+TPanel::TPanel(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPanel::SetBevels(Bevel outer, Bevel inner)
+{
+    m_outer = outer;
+    m_inner = inner;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), systemColor(SystemColor::ButtonFace));
+    QRect edge = rect();
+    for (Bevel bevel : {m_outer, m_inner}) {
+        if (bevel == Bevel::None)
+            continue;
+        drawEdge(painter, edge, bevel == Bevel::Raised ? Edge::Raised : Edge::Lowered);
+        edge.adjust(1, 1, -1, -1);
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,132 @@
+// The controls that window definitions are made of.
+#pragma once
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+#include "Classes.h"
+#include "Fonts.h"
+
+namespace vcl {
+
+using TNotifyEvent = std::function<void(TObject *Sender)>;
+
+// A push button. Clicking it (mouse, Space, or Enter while it has the focus)
+// first hands its ModalResult to its window, then runs its click handler.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget *parent);
+
+    int ModalResult = mrNone;
+    bool Default = false;  // pressed by Enter wherever the focus is in its window
+    TNotifyEvent OnClick;
+
+    // A hidden button gives up the focus rather than passing it on.
+    void setVisible(bool visible) override;
+
+signals:
+    void modalResultChosen(int result);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void runClick();
+};
+
+// A one-line text painted opaque on the button face, sized to its text.
+class TLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
+    void SetFont(const TFont &font);
+    const TFont &Font() const { return m_font; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void adjustSizeToText();
+
+    QString m_caption;
+    TFont m_font;
+};
+
+// A picture drawn at its own size at the top-left corner, or stretched over
+// the control without keeping its proportions.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent);
+
+    void SetPicture(const QImage &picture);
+    const QImage &Picture() const { return m_picture; }
+    void SetStretch(bool stretch);
+    bool Stretch() const { return m_stretch; }
+    void SetAutoSize(bool autoSize);  // the control takes the picture's size
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+    bool m_autoSize = false;
+};
+
+// A multi-line text box with a sunken border; long lines wrap, it has no
+// scroll bars of its own and Tab leaves it.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent);
+
+    QStringList Lines() const;
+    void SetLines(const QStringList &lines);
+    void SetReadOnly(bool readOnly);
+    void SetFont(const TFont &font);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};
+
+// A bevelled frame: a lowered box that holds nothing itself.
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBevel(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A panel filled with the button face, with an outer and an inner bevel;
+// it holds controls of its own and takes no focus.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent);
+
+    enum class Bevel { None, Lowered, Raised };
+    void SetBevels(Bevel outer, Bevel inner);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Bevel m_outer = Bevel::Raised;
+    Bevel m_inner = Bevel::None;
+};
+
+}  // namespace vcl

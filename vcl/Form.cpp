@@ -1,0 +1,273 @@
+#include "Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "Application.h"
+#include "Definition.h"
+
+namespace vcl {
+
+TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : m_content(new QWidget(viewport()))
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        bar->setSingleStep(8);
+        // Dragging the thumb moves the view when the thumb is released.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_content->isAncestorOf(now))
+            scrollIntoView(now);
+    });
+    DefinitionLoader(*this, handlers).load(definitionPath);
+}
+
+TForm::~TForm() = default;
+
+QWidget *TForm::findControl(const QString &name) const
+{
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+int TForm::ShowModal()
+{
+    if (isVisible())
+        throw EInvalidOperation("Cannot make a visible window modal");
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    m_modal = true;
+    struct ClearModalMark {
+        bool &modal;
+        ~ClearModalMark() { modal = false; }
+    } clearModalMark{m_modal};
+    ModalScope scope(*this);
+
+    placeOnFirstShowing();
+    setWindowModality(Qt::ApplicationModal);
+    if (Application->MainForm() && Application->MainForm() != this) {
+        // One taskbar entry for the whole program.
+        winId();
+        windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+
+    m_modalResult = mrNone;
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    struct ForgetLoop {
+        QEventLoop *&loop;
+        ~ForgetLoop() { loop = nullptr; }
+    } forgetLoop{m_modalLoop};
+    Application->RunModalLoop(loop);
+    if (Application->Terminated())
+        m_modalResult = mrCancel;
+    return m_modalResult;
+}
+
+void TForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_modalLoop)
+        m_modalLoop->exit();
+}
+
+void TForm::placeOnFirstShowing()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    if (!m_centreOnScreen)
+        return;
+    // Centred once, on the monitor of the active window; kept afterwards.
+    const QWidget *active = QApplication::activeWindow();
+    QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = size() + frameMargins();
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    move(area.left() + left, area.top() + top);
+}
+
+QSize TForm::frameMargins() const
+{
+    // The window manager's frame is known once a window has been shown; the
+    // definitions are laid out for a frame of 8 by 34 pixels.
+    for (TForm *form : Application->Forms()) {
+        const QSize margins = form->frameGeometry().size() - form->size();
+        if (form->isVisible() && !margins.isEmpty())
+            return margins;
+    }
+    return {8, 34};
+}
+
+QSize TForm::ContentExtent() const
+{
+    QSize extent(0, 0);
+    for (const QObject *child : m_content->children()) {
+        const auto *control = qobject_cast<const QWidget *>(child);
+        if (!control || control->isHidden() || std::find(m_clientAligned.begin(), m_clientAligned.end(), control) != m_clientAligned.end())
+            continue;
+        extent = extent.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
+    }
+    return extent;
+}
+
+QSize TForm::ClientSize() const
+{
+    QSize client = size();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        client.rwidth() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        client.rheight() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return client;
+}
+
+void TForm::layOutContent()
+{
+    // Decide the scroll bars ourselves, so that the client area is known
+    // even while the window is hidden.
+    const QSize area = size();
+    const QSize extent = m_autoScroll ? ContentExtent() : QSize(0, 0);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool vertical = extent.height() > area.height();
+    const bool horizontal = extent.width() > area.width() - (vertical ? bar : 0);
+    vertical = vertical || (horizontal && extent.height() > area.height() - bar);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+
+    const QSize client = ClientSize();
+    verticalScrollBar()->setRange(0, std::max(0, extent.height() - client.height()));
+    verticalScrollBar()->setPageStep(client.height());
+    horizontalScrollBar()->setRange(0, std::max(0, extent.width() - client.width()));
+    horizontalScrollBar()->setPageStep(client.width());
+
+    const QSize content = client.expandedTo(extent);
+    m_content->setGeometry(-HorzScrollPosition(), -VertScrollPosition(), content.width(), content.height());
+    for (QWidget *aligned : m_clientAligned)
+        aligned->setGeometry(0, 0, content.width(), content.height());
+}
+
+int TForm::VertScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TForm::SetVertScrollPosition(int position)
+{
+    verticalScrollBar()->setValue(position);
+}
+
+int TForm::HorzScrollPosition() const
+{
+    return horizontalScrollBar()->value();
+}
+
+void TForm::scrollContentsBy(int, int)
+{
+    m_content->move(-HorzScrollPosition(), -VertScrollPosition());
+}
+
+void TForm::scrollIntoView(QWidget *control)
+{
+    // The least scrolling that shows the whole control.
+    const QRect rect(control->mapTo(m_content, QPoint(0, 0)), control->size());
+    const QSize client = ClientSize();
+    auto least = [](int position, int start, int length, int view) {
+        if (start < position)
+            return start;
+        if (start + length > position + view)
+            return start + length - view;
+        return position;
+    };
+    verticalScrollBar()->setValue(least(VertScrollPosition(), rect.top(), rect.height(), client.height()));
+    horizontalScrollBar()->setValue(least(HorzScrollPosition(), rect.left(), rect.width(), client.width()));
+}
+
+void TForm::focusFirstControl()
+{
+    for (QWidget *control : m_tabOrder) {
+        if (!control->isHidden() && control->isEnabled()) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget *focused = focusWidget();
+        if (!focused || focused->isHidden() || !m_content->isAncestorOf(focused))
+            focusFirstControl();
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!m_enabled)
+        return;  // the close box of a disabled window does nothing
+    if (m_modal)
+        SetModalResult(mrCancel);
+    else if (this == Application->MainForm())
+        Application->Terminate();
+    else
+        event->accept();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    layOutContent();
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the default button; no key scrolls the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (const auto &[name, control] : m_controls) {
+            auto *button = qobject_cast<TButton *>(control);
+            if (button && button->Default && !button->isHidden()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    event->ignore();
+}
+
+void TForm::wheelEvent(QWheelEvent *event)
+{
+    event->accept();  // the mouse wheel does not scroll the window
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+}  // namespace vcl

@@ -1,0 +1,99 @@
+// A window built from its definition: a caption, a stored place and size,
+// a frame, and controls laid out on a scrollable area.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+#include "Classes.h"
+#include "Controls.h"
+
+class QEventLoop;
+
+namespace vcl {
+
+class TForm : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    using HandlerTable = std::map<QString, TNotifyEvent>;
+
+    // Builds the window from the definition at `definitionPath`, binding the
+    // click handlers named there to `handlers`. Throws EInvalidOperation on
+    // a definition that does not fit the layer or the handler table.
+    TForm(const QString &definitionPath, const HandlerTable &handlers);
+    ~TForm() override;
+
+    QString Name() const { return objectName(); }
+    QString ClassName() const { return m_className; }
+
+    // Shows the window modally and returns its modal result once closed.
+    int ShowModal();
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result);
+    bool Modal() const { return m_modal; }
+
+    // Disabled windows take no input; set while another window is modal.
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+
+    // A control of this window by name; throws if there is none of that kind.
+    template <class Control>
+    Control *Find(const QString &name) const
+    {
+        auto *control = qobject_cast<Control *>(findControl(name));
+        if (!control)
+            throw EInvalidOperation(("no control " + name + " in " + objectName()).toStdString());
+        return control;
+    }
+
+    // The scrollable area that holds the controls, in content coordinates.
+    QWidget *Content() const { return m_content; }
+    // Bottom-right corner of the controls that are visible and not aligned
+    // to the client area.
+    QSize ContentExtent() const;
+    int VertScrollPosition() const;
+    void SetVertScrollPosition(int position);
+    int HorzScrollPosition() const;
+    QSize ClientSize() const;
+
+    // The focusable controls in tab order.
+    const std::vector<QWidget *> &TabOrder() const { return m_tabOrder; }
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class DefinitionLoader;
+
+    QWidget *findControl(const QString &name) const;
+    void layOutContent();
+    void focusFirstControl();
+    void scrollIntoView(QWidget *control);
+    void placeOnFirstShowing();
+    QSize frameMargins() const;
+
+    QString m_className;
+    QWidget *m_content;
+    std::map<QString, QWidget *> m_controls;
+    std::vector<QWidget *> m_clientAligned;
+    std::vector<QWidget *> m_tabOrder;
+    bool m_autoScroll = true;
+    bool m_centreOnScreen = false;
+    bool m_shownBefore = false;
+    bool m_modal = false;
+    bool m_enabled = true;
+    int m_modalResult = mrNone;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,235 @@
+// Reads the committed grid figures and formula pictures back through the
+// programs' own decoder and checks what the windows rely on: the sizes, the
+// points where the scale puts them, the axes and the formulas' framing.
+#include <QFile>
+#include <QList>
+#include <QPointF>
+#include <QtTest>
+
+#include "vcl/Jpeg.h"
+
+namespace {
+
+constexpr int kGridWidth = 500;
+constexpr int kGridHeight = 418;
+
+QImage asset(const QString &name)
+{
+    QFile file(QStringLiteral(ASSETS_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return vcl::decodeJpeg(file.readAll());
+}
+
+bool isBlack(QRgb pixel)
+{
+    return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 100;
+}
+
+bool isDarkBlue(QRgb pixel)
+{
+    return qBlue(pixel) > qRed(pixel) + 40 && qBlue(pixel) > qGreen(pixel) + 30 && qGray(pixel) < 110;
+}
+
+bool isPaleBlue(QRgb pixel)
+{
+    return qGray(pixel) > 190 && qBlue(pixel) > qRed(pixel) + 20;
+}
+
+// Centres of the filled discs: black blobs 5 to 9 px across that fill most
+// of their box. Letters, arrows and outlines are larger or hollow.
+QList<QPointF> discCentres(const QImage &image)
+{
+    QList<QPointF> centres;
+    QList<bool> seen(qsizetype(image.width()) * image.height(), false);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || !isBlack(image.pixel(x, y)))
+                continue;
+            QList<QPoint> blob{{x, y}};
+            seen[y * image.width() + x] = true;
+            QRect box(x, y, 1, 1);
+            QPointF sum;
+            for (qsizetype i = 0; i < blob.size(); ++i) {
+                const QPoint p = blob[i];
+                sum += p;
+                box |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
+                            || !isBlack(image.pixel(q)))
+                            continue;
+                        seen[q.y() * image.width() + q.x()] = true;
+                        blob.append(q);
+                    }
+                }
+            }
+            const bool discSized = box.width() >= 5 && box.width() <= 9 && box.height() >= 5 && box.height() <= 9;
+            if (discSized && blob.size() >= 0.6 * box.width() * box.height())
+                centres.append(sum / blob.size());
+        }
+    }
+    return centres;
+}
+
+// Where the sheet's scale puts the point (x, y).
+QPointF pixelOf(QPointF point)
+{
+    return {250 + 25 * point.x(), 209 - 20.75 * point.y()};
+}
+
+}  // namespace
+
+class TestMathPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        for (const char *grid : {"figure-1.jpg", "figure-2.jpg", "figure-3.jpg", "figure-5.jpg",
+                                 "figure-special.jpg", "axes-rules.jpg"})
+            QTest::newRow(grid) << QString::fromLatin1(grid) << QSize(kGridWidth, kGridHeight);
+        const struct {
+            const char *file;
+            QSize size;
+        } formulas[] = {
+            {"rules-add-1.jpg", {296, 141}}, {"rules-add-2.jpg", {272, 104}}, {"rules-add-3.jpg", {192, 99}},
+            {"rules-sub-1.jpg", {217, 100}}, {"rules-sub-2.jpg", {272, 104}}, {"rules-sub-3.jpg", {195, 99}},
+            {"rules-mul-1.jpg", {195, 101}}, {"rules-mul-2.jpg", {166, 88}},  {"rules-mul-3.jpg", {353, 84}},
+            {"rules-div-1.jpg", {215, 100}}, {"rules-div-2.jpg", {189, 88}},  {"rules-div-3.jpg", {496, 84}},
+        };
+        for (const auto &formula : formulas)
+            QTest::newRow(formula.file) << QString::fromLatin1(formula.file) << formula.size;
+    }
+
+    void sizes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QCOMPARE(asset(file).size(), size);
+    }
+
+    void pointsLieWhereTheScalePutsThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::newRow("Rysunek 1") << "figure-1.jpg"
+                                   << QList<QPointF>{{3.8, 6.0}, {6.1, -7.8}, {-2.0, -6.0}, {-8.0, 3.8}};
+        QTest::newRow("Rysunek 2") << "figure-2.jpg" << QList<QPointF>{{-5.0, 1.0}, {-2.8, -3.2}, {3.7, 2.0}};
+        QTest::newRow("Rysunek 3 and 4")
+            << "figure-3.jpg" << QList<QPointF>{{-3.9, 7.8}, {-6.6, -6.7}, {4.9, -3.9}, {1.6, 4.0}};
+        QTest::newRow("Rysunek 5") << "figure-5.jpg" << QList<QPointF>{{-2.8, 4.0}, {8.5, -7.9}};
+        QTest::newRow("special task") << "figure-special.jpg" << QList<QPointF>{};
+        QTest::newRow("axes rules") << "axes-rules.jpg" << QList<QPointF>{};
+    }
+
+    // Every point of the sheet's answers has its disc, and there is no other disc.
+    void pointsLieWhereTheScalePutsThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QPointF>, points);
+        const QList<QPointF> discs = discCentres(asset(file));
+        QCOMPARE(discs.size(), points.size());
+        for (QPointF point : points) {
+            const QPointF expected = pixelOf(point);
+            const bool found = std::any_of(discs.begin(), discs.end(), [&](QPointF disc) {
+                return QLineF(disc, expected).length() <= 2.0;
+            });
+            QVERIFY2(found, qPrintable(QStringLiteral("no disc at (%1, %2)").arg(point.x()).arg(point.y())));
+        }
+    }
+
+    void axesCrossTheWholePicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *grid : {"figure-1.jpg", "figure-2.jpg", "figure-3.jpg", "figure-5.jpg",
+                                 "figure-special.jpg", "axes-rules.jpg"})
+            QTest::newRow(grid) << QString::fromLatin1(grid);
+    }
+
+    // Dark blue, two pixels thick on rows 208-209 and columns 249-250. The
+    // red line beside the y axis and the special task's outline may darken a
+    // few of their pixels to another colour.
+    void axesCrossTheWholePicture()
+    {
+        QFETCH(QString, file);
+        const QImage image = asset(file);
+        QList<QPoint> axis;
+        for (int x = 0; x < kGridWidth - 2; ++x)
+            axis << QPoint(x, 208) << QPoint(x, 209);
+        for (int y = 2; y < kGridHeight; ++y)
+            axis << QPoint(249, y) << QPoint(250, y);
+        int blue = 0;
+        for (QPoint p : axis) {
+            QVERIFY2(qGray(image.pixel(p)) < 120, qPrintable(QStringLiteral("axis gap at (%1, %2)").arg(p.x()).arg(p.y())));
+            blue += isDarkBlue(image.pixel(p));
+        }
+        QVERIFY(blue >= 0.9 * axis.size());
+
+        int beside = 0;
+        for (int x = 0; x < kGridWidth; ++x)
+            beside += isDarkBlue(image.pixel(x, 206)) + isDarkBlue(image.pixel(x, 211));
+        for (int y = 0; y < kGridHeight; ++y)
+            beside += isDarkBlue(image.pixel(247, y)) + isDarkBlue(image.pixel(252, y));
+        QVERIFY2(beside < 0.1 * axis.size(), qPrintable(QString::number(beside)));
+    }
+
+    // A closed, unfilled outline through its four corners and the middles of its sides.
+    void specialOutline()
+    {
+        const QImage image = asset(QStringLiteral("figure-special.jpg"));
+        const QList<QPoint> corners{{41, 74}, {248, 168}, {434, 105}, {247, 292}};
+        const auto inkNear = [&](QPointF at) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (isBlack(image.pixel(qRound(at.x()) + dx, qRound(at.y()) + dy)))
+                        return true;
+            return false;
+        };
+        for (qsizetype i = 0; i < corners.size(); ++i) {
+            const QPointF corner = corners[i];
+            const QPointF next = corners[(i + 1) % corners.size()];
+            QVERIFY(inkNear(corner));
+            QVERIFY(inkNear((corner + next) / 2));
+        }
+        QVERIFY(!isBlack(image.pixel(170, 170)));
+        QVERIFY(!isBlack(image.pixel(330, 160)));
+    }
+
+    void formulaFillsItsPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *formula : {"rules-add-1.jpg", "rules-add-2.jpg", "rules-add-3.jpg", "rules-sub-1.jpg",
+                                    "rules-sub-2.jpg", "rules-sub-3.jpg", "rules-mul-1.jpg", "rules-mul-2.jpg",
+                                    "rules-mul-3.jpg", "rules-div-1.jpg", "rules-div-2.jpg", "rules-div-3.jpg"})
+            QTest::newRow(formula) << QString::fromLatin1(formula);
+    }
+
+    // Pale blue at the corners; the dark ink keeps a small margin on every side.
+    void formulaFillsItsPicture()
+    {
+        QFETCH(QString, file);
+        const QImage image = asset(file);
+        QVERIFY(!image.isNull());
+        const QRect whole = image.rect();
+        for (QPoint corner : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()})
+            QVERIFY(isPaleBlue(image.pixel(corner)));
+
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+        const QMargins margins(ink.left(), ink.top(), whole.right() - ink.right(), whole.bottom() - ink.bottom());
+        for (int margin : {margins.left(), margins.right()})
+            QVERIFY2(margin >= 2 && margin <= image.width() / 8, qPrintable(QString::number(margin)));
+        for (int margin : {margins.top(), margins.bottom()})
+            QVERIFY2(margin >= 2 && margin <= image.height() / 8, qPrintable(QString::number(margin)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMathPictures)
+#include "test_math_pictures.moc"

@@ -1,7 +1,16 @@
 #include "drawings.h"
+#include "organic_parts.h"
 
 namespace pictures {
 
-void drawOrganicPictures(const QString &) {}
+void drawOrganicPictures(const QString &folder)
+{
+    drawLeafBackground(folder);
+    drawTitles(folder);
+    drawTallLeaves(folder);
+    drawEmblem(folder);
+    drawIcons(folder);
+    drawCoins(folder);
+}
 
 }  // namespace pictures

@@ -1,4 +1,5 @@
-// The exercise sheet.
+// The exercise sheet: reading coordinates off pictured grids, completing a
+// parallelogram, computing points and one special task.
 #pragma once
 
 #include "vcl/Form.h"

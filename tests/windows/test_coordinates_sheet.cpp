@@ -1,0 +1,417 @@
+// The coordinates exercise sheet in a running program: its first view, the
+// jumps that answering causes, its text boxes, its score, its stacking, and
+// the right answers against the figures the pupil reads them from.
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+#include "RunningProgram.h"
+#include "Unit1.h"
+#include "Unit7.h"
+#include "engine/Answer.h"
+#include "vcl/Gauge.h"
+
+namespace {
+
+vcl::TButton *button(const QString &name)
+{
+    return Form7->Find<vcl::TButton>(name);
+}
+
+int score()
+{
+    return Form7->Find<vcl::TGauge>("Gauge1")->Progress();
+}
+
+QString message(engine::Message which)
+{
+    const std::string_view text = engine::messageText(which);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The window system activates the sheet first, its widgets a little later.
+bool sheetActive()
+{
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == Form7; });
+}
+
+// Opens the sheet from the main menu, runs `steps` on it and closes it.
+void onSheet(std::function<void()> steps)
+{
+    soon([steps] {
+        QVERIFY(sheetActive());
+        steps();
+        Form7->close();
+    });
+    Form1->Find<vcl::TButton>("Button1")->click();
+}
+
+// Types `text` key by key, as a keyboard with Polish letters would.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct Answered {
+    QString message;
+    bool pairShownBehindBox = false;
+};
+
+// Clicks an answer button and closes the message box it opens, noting what
+// the box said and whether the pair was still on the sheet behind it.
+Answered answer(const QString &name, const QString &partner)
+{
+    Answered answered;
+    soon([&] {
+        QMessageBox *box = openMessageBox();
+        QVERIFY(box);
+        answered.message = box->text();
+        answered.pairShownBehindBox = button(name)->isVisible() && button(partner)->isVisible();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    // Failures here mark the test failed; the caller's next check stops it.
+    QTest::qVerify(button(name)->isHidden() && button(partner)->isHidden(), "pair hidden", "", __FILE__, __LINE__);
+    QTest::qVerify(sheetActive(), "sheet active again", "", __FILE__, __LINE__);
+    return answered;
+}
+
+struct Pair {
+    const char *right;
+    const char *wrong;
+};
+
+// Every question but task 2, whose pair is Button8 and Button13.
+const Pair questions[] = {
+    {"Button1", "Button2"},   {"Button4", "Button3"},   {"Button5", "Button6"},   {"Button7", "Button12"},
+    {"Button10", "Button11"}, {"Button15", "Button16"}, {"Button17", "Button18"}, {"Button19", "Button23"},
+    {"Button20", "Button22"}, {"Button21", "Button24"}, {"Button27", "Button28"}, {"Button25", "Button26"},
+    {"Button29", "Button30"},
+};
+
+constexpr int kFirstViewTop = 312;  // Button1's top
+
+}  // namespace
+
+class CoordinatesSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstOpeningScrollsUpToTheFirstButton();
+    void hideFirstAnswerJumpsBackToTheFirstOpenQuestion_data();
+    void hideFirstAnswerJumpsBackToTheFirstOpenQuestion();
+    void wrongAnswersTakeFivePointsInTheirOwnOrder();
+    void rightAnswersAddUp_data();
+    void rightAnswersAddUp();
+    void typedTaskTextStaysAndTheSpecialTaskTextCannotBeTyped();
+    void smallCaptionShowsOnceItsCoveringButtonIsGone();
+    void readingAnswersNameThePointsDrawn_data();
+    void readingAnswersNameThePointsDrawn();
+    void specialAnswerNamesTheOutlinesVertices();
+    void taskTwoAnswerCompletesTheParallelogram();
+
+private:
+    RunningProgram *m_program = nullptr;
+};
+
+void CoordinatesSheet::init()
+{
+    m_program = new RunningProgram("/usr/bin/coordinates-quiz");
+    m_program->showMainWindow();
+}
+
+void CoordinatesSheet::cleanup()
+{
+    delete m_program;
+    m_program = nullptr;
+}
+
+void CoordinatesSheet::firstOpeningScrollsUpToTheFirstButton()
+{
+    QCOMPARE(Form7->VertScrollPosition(), 863);  // as stored, until shown
+    onSheet([] {
+        QCOMPARE(Form7->focusWidget(), button("Button1"));
+        QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
+    });
+}
+
+void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<bool>("jumps");
+    QTest::newRow("hide first") << "Button16" << "Button15" << true;
+    QTest::newRow("message first") << "Button15" << "Button16" << false;
+}
+
+void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, partner);
+    QFETCH(bool, jumps);
+    onSheet([&] {
+        // Scrolled down so that question 1 a) is out of view.
+        const int sectionThree = button(pressed)->y() - 40;
+        Form7->SetVertScrollPosition(sectionThree);
+        QVERIFY(button("Button1")->y() + button("Button1")->height() < sectionThree);
+        answer(pressed, partner);
+        if (jumps) {
+            QCOMPARE(QApplication::focusWidget(), button("Button1"));
+            QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), nullptr);
+            QCOMPARE(Form7->VertScrollPosition(), sectionThree);
+        }
+    });
+}
+
+void CoordinatesSheet::wrongAnswersTakeFivePointsInTheirOwnOrder()
+{
+    const QStringList hideFirst = {"Button16", "Button18", "Button22", "Button23", "Button26", "Button28"};
+    onSheet([&] {
+        Form7->Find<vcl::TGauge>("Gauge1")->SetProgress(100);
+        int expected = 100;
+        for (const Pair &pair : questions) {
+            const Answered answered = answer(pair.wrong, pair.right);
+            expected -= 5;
+            QCOMPARE(score(), expected);
+            QCOMPARE(answered.message, message(engine::Message::WrongAnswer));
+            QCOMPARE(answered.pairShownBehindBox, !hideFirst.contains(pair.wrong));
+        }
+    });
+}
+
+void CoordinatesSheet::rightAnswersAddUp_data()
+{
+    QTest::addColumn<bool>("withTaskTwo");
+    QTest::addColumn<int>("total");
+    QTest::newRow("all but task 2") << false << 90;
+    QTest::newRow("every question") << true << 95;
+}
+
+void CoordinatesSheet::rightAnswersAddUp()
+{
+    QFETCH(bool, withTaskTwo);
+    QFETCH(int, total);
+    onSheet([&] {
+        for (const Pair &pair : questions) {
+            const bool special = QString(pair.right) == "Button29";
+            QCOMPARE(answer(pair.right, pair.wrong).message,
+                     message(special ? engine::Message::SpecialTask : engine::Message::RightAnswer));
+        }
+        if (withTaskTwo)
+            QCOMPARE(answer("Button8", "Button13").message, message(engine::Message::RightAnswer));
+        QCOMPARE(score(), total);
+        // The figures, not the buttons, make the bottom of the sheet.
+        QCOMPARE(Form7->ContentExtent().height(), 4505);
+        QCOMPARE(Form7->verticalScrollBar()->maximum(), 4505 - Form7->ClientSize().height());
+    });
+}
+
+void CoordinatesSheet::typedTaskTextStaysAndTheSpecialTaskTextCannotBeTyped()
+{
+    auto *editable = Form7->Find<vcl::TMemo>("Memo2");
+    auto *readOnly = Form7->Find<vcl::TMemo>("Memo1");
+    const QStringList task = editable->Lines();
+    const QStringList special = readOnly->Lines();
+    QCOMPARE(task.size(), 4);
+    QCOMPARE(special.size(), 2);
+    onSheet([&] {
+        QTest::mouseClick(editable->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(editable->hasFocus());
+        editable->moveCursor(QTextCursor::End);
+        type(editable, "D = (-1,1) zażółć");
+
+        QTest::mouseClick(readOnly->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(readOnly->hasFocus());
+        const int caret = readOnly->textCursor().position();
+        QTest::keyClick(readOnly, Qt::Key_Right);
+        QCOMPARE(readOnly->textCursor().position(), caret + 1);
+        type(readOnly, "abcż");
+        QTest::keyClick(readOnly, Qt::Key_Backspace);
+    });
+    onSheet([&] {
+        QCOMPARE(editable->Lines(), QStringList(task.mid(0, 3)) << task[3] + "D = (-1,1) zażółć");
+        QCOMPARE(readOnly->Lines(), special);
+    });
+}
+
+void CoordinatesSheet::smallCaptionShowsOnceItsCoveringButtonIsGone()
+{
+    QWidget *content = Form7->Content();
+    auto *caption = Form7->Find<vcl::TLabel>("Label30");
+    const QPoint centre = caption->geometry().center();
+    // All of it under the button but its top two pixel rows.
+    QVERIFY(button("Button11")->geometry().contains(caption->geometry().adjusted(0, 2, 0, 0)));
+    QCOMPARE(content->childAt(centre), button("Button11"));
+    onSheet([] { answer("Button10", "Button11"); });
+    QCOMPARE(content->childAt(centre), caption);
+}
+
+namespace {
+
+// The point (x, y) of the figures' scale, in picture pixels.
+QPointF pixelOf(QPointF units)
+{
+    return {250 + 25 * units.x(), 209 - 20.75 * units.y()};
+}
+
+QPointF unitsOf(QPointF pixel)
+{
+    return {(pixel.x() - 250) / 25, (209 - pixel.y()) / 20.75};
+}
+
+// "A (4,6)", "B (6, -8)", "(0,-4) i (8,6)": the coordinate pairs of a caption.
+QList<QPoint> pointsIn(const QString &caption)
+{
+    QList<QPoint> points;
+    static const QRegularExpression pair(QStringLiteral("\\((-?\\d+), *(-?\\d+)\\)"));
+    for (auto match = pair.globalMatch(caption); match.hasNext();) {
+        const auto found = match.next();
+        points.append({found.captured(1).toInt(), found.captured(2).toInt()});
+    }
+    return points;
+}
+
+QPoint rounded(QPointF units)
+{
+    return {int(std::lround(units.x())), int(std::lround(units.y()))};
+}
+
+bool isBlack(QRgb pixel)
+{
+    return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 110;
+}
+
+// A point's disc is the only thing on a figure that is black all over a
+// 5x5 square; letters and axes are thinner. Returns the centre of the
+// disc nearest to `near` within one unit, or a null point.
+QPointF discNear(const QImage &figure, QPointF near)
+{
+    QList<QPoint> solid;
+    const QRect search = QRectF(near - QPointF(25, 21), QSizeF(50, 42)).toAlignedRect() & figure.rect().adjusted(2, 2, -2, -2);
+    for (int y = search.top(); y <= search.bottom(); ++y) {
+        for (int x = search.left(); x <= search.right(); ++x) {
+            bool black = true;
+            for (int dy = -2; dy <= 2 && black; ++dy)
+                for (int dx = -2; dx <= 2 && black; ++dx)
+                    black = isBlack(figure.pixel(x + dx, y + dy));
+            if (black)
+                solid.append({x, y});
+        }
+    }
+    if (solid.isEmpty())
+        return {};
+    const auto distance = [near](QPoint p) { return QLineF(near, p).length(); };
+    const QPoint nearest = *std::min_element(solid.begin(), solid.end(),
+                                             [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
+    QPointF sum;
+    int count = 0;
+    for (const QPoint p : solid) {
+        if ((p - nearest).manhattanLength() <= 4) {
+            sum += p;
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+// Rows where black strokes cross a column, each the darkness-weighted
+// centre of its run; the dark-blue axes are not black strokes.
+QList<double> strokeCentres(const QImage &figure, int column)
+{
+    QList<double> centres;
+    double weight = 0;
+    double moment = 0;
+    for (int y = 0; y <= figure.height(); ++y) {
+        const QRgb pixel = y < figure.height() ? figure.pixel(column, y) : qRgb(255, 255, 255);
+        const bool grey = qAbs(qBlue(pixel) - qRed(pixel)) < 30 && qAbs(qGreen(pixel) - qRed(pixel)) < 30;
+        const double darkness = grey && qGray(pixel) < 160 ? 255 - qGray(pixel) : 0;
+        if (darkness > 0) {
+            weight += darkness;
+            moment += darkness * y;
+        } else if (weight > 0) {
+            centres.append(moment / weight);
+            weight = moment = 0;
+        }
+    }
+    return centres;
+}
+
+}  // namespace
+
+void CoordinatesSheet::readingAnswersNameThePointsDrawn_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("1a") << "Image2" << "Button1";
+    QTest::newRow("1b") << "Image2" << "Button4";
+    QTest::newRow("1c") << "Image2" << "Button5";
+    QTest::newRow("1d") << "Image2" << "Button7";
+    QTest::newRow("3a") << "Image4" << "Button10";
+    QTest::newRow("3b") << "Image4" << "Button15";
+    QTest::newRow("3c") << "Image4" << "Button17";
+    QTest::newRow("3d") << "Image4" << "Button19";
+}
+
+void CoordinatesSheet::readingAnswersNameThePointsDrawn()
+{
+    QFETCH(QString, figure);
+    QFETCH(QString, right);
+    const QImage picture = Form7->Find<vcl::TImage>(figure)->Picture();
+    const QList<QPoint> named = pointsIn(button(right)->text());
+    QCOMPARE(named.size(), 1);
+    const QPointF disc = discNear(picture, pixelOf(named[0]));
+    QVERIFY2(!disc.isNull(), "no point drawn near the answer");
+    QCOMPARE(rounded(unitsOf(disc)), named[0]);
+}
+
+void CoordinatesSheet::specialAnswerNamesTheOutlinesVertices()
+{
+    const QImage picture = Form7->Find<vcl::TImage>("Image5")->Picture();
+    // Each half of the outline is crossed by an upper and a lower side; two
+    // columns per half, clear of the tick labels, give each side's line.
+    const QList<double> rows[] = {strokeCentres(picture, 75), strokeCentres(picture, 215),
+                                  strokeCentres(picture, 290), strokeCentres(picture, 420)};
+    for (const QList<double> &crossings : rows)
+        QCOMPARE(crossings.size(), 2);
+    const auto side = [&](int left, int right, int which) {
+        const int columns[] = {75, 215, 290, 420};
+        return QLineF(columns[left], rows[left][which], columns[right], rows[right][which]);
+    };
+    const QLineF upperLeft = side(0, 1, 0), lowerLeft = side(0, 1, 1);
+    const QLineF upperRight = side(2, 3, 0), lowerRight = side(2, 3, 1);
+    QList<QPoint> vertices;
+    for (const auto &[one, other] : {std::pair{lowerLeft, lowerRight}, {upperLeft, lowerLeft},
+                                     {upperLeft, upperRight}, {upperRight, lowerRight}}) {
+        QPointF meet;
+        QCOMPARE(one.intersects(other, &meet), QLineF::UnboundedIntersection);
+        vertices.append(rounded(unitsOf(meet)));
+    }
+    // Named in the order they are joined, from the bottom one.
+    QCOMPARE(pointsIn(button("Button29")->text()), vertices);
+}
+
+void CoordinatesSheet::taskTwoAnswerCompletesTheParallelogram()
+{
+    // "A = (-5,1) , B = (-3,3) , C = (1,3)."
+    const QList<QPoint> abc = pointsIn(Form7->Find<vcl::TMemo>("Memo2")->Lines().value(1));
+    QCOMPARE(abc.size(), 3);
+    const QPoint d = abc[0] + abc[2] - abc[1];
+    QCOMPARE(pointsIn(button("Button8")->text()), QList<QPoint>{d});
+    QVERIFY(pointsIn(button("Button13")->text()) != QList<QPoint>{d});
+}
+
+QTEST_APPLESS_MAIN(CoordinatesSheet)
+#include "test_coordinates_sheet.moc"

@@ -28,9 +28,13 @@ TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : m_co
         bar->setFocusPolicy(Qt::NoFocus);
         bar->installEventFilter(this);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_content->isAncestorOf(now))
+    // Only a change of the focused control scrolls: the focus coming back to
+    // the same control, as on reopening the window, leaves the view alone.
+    connect(qApp, &QApplication::focusChanged, this, [this, last = QPointer<QWidget>()](QWidget *, QWidget *now) mutable {
+        if (now && m_content->isAncestorOf(now) && now != last) {
+            last = now;
             scrollIntoView(now);
+        }
     });
     DefinitionLoader(*this, handlers).load(definitionPath);
 }

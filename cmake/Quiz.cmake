@@ -55,4 +55,8 @@ function(add_quiz_program name)
 
     add_executable(${name} ${frame}/main.cpp)
     target_link_libraries(${name} PRIVATE ${windows})
+
+    # Renders every window to PNG, for people to look at and for the README.
+    add_executable(${name}-shots ${PROJECT_SOURCE_DIR}/tools/window_shots.cpp)
+    target_link_libraries(${name}-shots PRIVATE ${windows})
 endfunction()

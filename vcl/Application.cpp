@@ -113,6 +113,7 @@ void TApplication::RunModal(QDialog &dialog)
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();
     dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
     RunModalLoop(loop);
 }
 

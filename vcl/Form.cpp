@@ -70,6 +70,9 @@ int TForm::ShowModal()
     show();
     raise();
     activateWindow();
+    // Take the activation at once rather than when the window system gets
+    // round to it, so the focus is settled before the loop runs.
+    QApplication::setActiveWindow(this);
 
     m_modalResult = mrNone;
     QEventLoop loop;
@@ -110,13 +113,11 @@ void TForm::placeOnFirstShowing()
 
 QSize TForm::frameMargins() const
 {
-    // The window manager's frame is known once a window has been shown; the
+    // The window manager's frame is known once a window is on screen; the
     // definitions are laid out for a frame of 8 by 34 pixels.
-    for (TForm *form : Application->Forms()) {
-        const QSize margins = form->frameGeometry().size() - form->size();
-        if (form->isVisible() && !margins.isEmpty())
-            return margins;
-    }
+    for (TForm *form : Application->Forms())
+        if (form->isVisible())
+            return form->frameGeometry().size() - form->size();
     return {8, 34};
 }
 

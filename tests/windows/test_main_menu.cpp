@@ -1,0 +1,230 @@
+// The main menu and the About box of both programs: texts, keyboard use,
+// focus after a window closes, scrolling and the About box's placement.
+#include <QScreen>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTest>
+
+#include "RunningProgram.h"
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit2.h"
+#include "Unit7.h"
+#include "vcl/ClassicLook.h"
+
+using vcl::Application;
+using vcl::TButton;
+
+#ifdef COORDINATES_QUIZ
+static const char *const program = "/usr/bin/coordinates-quiz";
+static const QStringList captions = {"Cwiczenia!", "Regulki Wspólrzędnych", "About"};
+static const QString title = " ..::Uklad Wspólrzędnych::..";
+static const QString product = "Mirvatka!";
+#else
+static const char *const program = "/usr/bin/fractions-quiz";
+static const QStringList captions = {"Cwiczenia z Ulamkami zwyklymi", "Regulki Ulamków zwyklych", "About"};
+static const QString title = "             ..::Trapelko::..";
+static const QString product = "Trapelko!";
+#endif
+
+static TButton *button(vcl::TForm *form, const char *name)
+{
+    return form->Find<TButton>(name);
+}
+
+class MainMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void showsItsOwnTexts();
+    void keysWalkTheTabOrder_data();
+    void keysWalkTheTabOrder();
+    void enterOpensAndFocusComesBack_data();
+    void enterOpensAndFocusComesBack();
+    void escapeDoesNothing();
+    void titlePictureLeavesItsStripsToTheBackground();
+    void scrollBarsWhenTheClientIsTooSmall();
+    void aboutBoxIsCentredOnceThenStaysWhereItWasLeft();
+    void aboutBoxClosesWithEnterButNotEscape();
+};
+
+void MainMenu::showsItsOwnTexts()
+{
+    RunningProgram running(program);
+    QCOMPARE(Form1->windowTitle(), QString("Zorbinek By Gorlax"));
+    QCOMPARE(QStringList({button(Form1, "Button1")->text(), button(Form1, "Button3")->text(), button(Form1, "Button2")->text()}), captions);
+    auto *label = Form1->Find<vcl::TLabel>("Label1");
+    QCOMPARE(label->Caption(), title);
+    // Sized to the whole text, leading blanks included.
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(title));
+    QCOMPARE(label->height(), 32);
+    QCOMPARE(AboutBox->Find<vcl::TLabel>("ProductName")->Caption(), product);
+    QCOMPARE(AboutBox->Find<vcl::TLabel>("Version")->Caption(), QString("Version: 2.1.0"));
+    // From top to bottom: rules, exercises, About.
+    QVERIFY(button(Form1, "Button3")->y() < button(Form1, "Button1")->y());
+    QVERIFY(button(Form1, "Button1")->y() < button(Form1, "Button2")->y());
+}
+
+void MainMenu::keysWalkTheTabOrder_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("visited");
+    const QStringList forward = {"Button3", "Button2", "Button1"};
+    const QStringList backward = {"Button2", "Button3", "Button1"};
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << backward;
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << backward;
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << backward;
+}
+
+void MainMenu::keysWalkTheTabOrder()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, visited);
+    RunningProgram running(program);
+    running.showMainWindow();
+    QCOMPARE(QApplication::focusWidget(), button(Form1, "Button1"));
+    QVERIFY(button(Form1, "Button1")->isDefault());
+    QStringList seen;
+    for (int i = 0; i < visited.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        seen << QApplication::focusWidget()->objectName();
+        QVERIFY(static_cast<TButton *>(QApplication::focusWidget())->isDefault());
+    }
+    QCOMPARE(seen, visited);
+}
+
+void MainMenu::enterOpensAndFocusComesBack_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("exercises") << 0 << "Button1" << "Form7";
+    QTest::newRow("rules") << 1 << "Button3" << "Form2";
+    QTest::newRow("About") << 2 << "Button2" << "AboutBox";
+}
+
+void MainMenu::enterOpensAndFocusComesBack()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, opener);
+    QFETCH(QString, opened);
+    RunningProgram running(program);
+    running.showMainWindow();
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QString shown;
+    soon([&] {
+        for (vcl::TForm *form : Application->Forms()) {
+            if (form->isVisible() && form != Form1) {
+                shown = form->Name();
+                form->close();
+            }
+        }
+        QVERIFY(!Form1->Enabled());
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(shown, opened);
+    QVERIFY(Form1->Enabled());
+    QCOMPARE(QApplication::focusWidget()->objectName(), opener);
+}
+
+void MainMenu::escapeDoesNothing()
+{
+    RunningProgram running(program);
+    running.showMainWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), button(Form1, "Button1"));
+    for (vcl::TForm *form : Application->Forms())
+        QVERIFY(form == Form1 || form->isHidden());
+}
+
+void MainMenu::titlePictureLeavesItsStripsToTheBackground()
+{
+    RunningProgram running(program);
+    running.showMainWindow();
+    auto *picture = Form1->Find<vcl::TImage>("Image2");
+    QCOMPARE(picture->geometry(), QRect(272, 128, 409, 305));
+    QCOMPARE(picture->Picture().size(), QSize(400, 300));
+    const QImage with = Form1->grab().toImage();
+    picture->hide();
+    const QImage without = Form1->grab().toImage();
+    picture->show();
+    // The 9 px on the right and the 5 px at the bottom show the background.
+    for (const QPoint &p : {QPoint(672, 140), QPoint(680, 420), QPoint(300, 428), QPoint(676, 432)})
+        QCOMPARE(with.pixel(p), without.pixel(p));
+    QVERIFY(with.pixel(QPoint(471, 278)) != without.pixel(QPoint(471, 278)));
+    // The title label is an opaque grey box.
+    auto *label = Form1->Find<vcl::TLabel>("Label1");
+    QCOMPARE(QColor(with.pixel(label->geometry().topLeft() + QPoint(2, 2))), vcl::systemColor(vcl::SystemColor::ButtonFace));
+}
+
+void MainMenu::scrollBarsWhenTheClientIsTooSmall()
+{
+    RunningProgram running(program);
+    running.showMainWindow();
+    QCOMPARE(Form1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Form1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    Form1->resize(600, Form1->height());
+    QCOMPARE(Form1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Form1->horizontalScrollBar()->maximum(), 681 - Form1->ClientSize().width());
+    Form1->resize(900, 400);
+    QCOMPARE(Form1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Form1->verticalScrollBar()->maximum(), 433 - Form1->ClientSize().height());
+    // The background follows the client area.
+    Form1->resize(1000, 700);
+    QCOMPARE(Form1->Find<vcl::TImage>("Image1")->size(), QSize(1000, 700));
+}
+
+void MainMenu::aboutBoxIsCentredOnceThenStaysWhereItWasLeft()
+{
+    RunningProgram running(program);
+    running.showMainWindow();
+    QPoint first;
+    soon([&] {
+        auto closing = qScopeGuard([] { AboutBox->close(); });
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = AboutBox->frameGeometry();
+        first = frame.topLeft();
+        QCOMPARE(AboutBox->size(), QSize(298, 213));
+        QCOMPARE(frame.left(), (screen.width() - frame.width()) / 2);
+        QCOMPARE(frame.top(), (screen.height() - frame.height()) / 2);
+        AboutBox->move(40, 50);
+    });
+    QTest::keyClick(button(Form1, "Button1"), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!first.isNull());
+    QPoint second;
+    soon([&] {
+        auto closing = qScopeGuard([] { AboutBox->close(); });
+        second = AboutBox->pos();
+        QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(second, QPoint(40, 50));
+}
+
+void MainMenu::aboutBoxClosesWithEnterButNotEscape()
+{
+    RunningProgram running(program);
+    running.showMainWindow();
+    bool stayedOpen = false;
+    soon([&] {
+        QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+        QCOMPARE(QApplication::focusWidget(), button(AboutBox, "OKButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        stayedOpen = AboutBox->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(AboutBox->ShowModal(), int(vcl::mrOk));
+    QVERIFY(stayedOpen);
+}
+
+QTEST_APPLESS_MAIN(MainMenu)
+#include "test_main_menu.moc"

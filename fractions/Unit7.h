@@ -1,4 +1,5 @@
-// The exercise sheet.
+// The exercise sheet: fourteen questions on fractions and a special task,
+// each answered once with one of its two buttons.
 #pragma once
 
 #include "vcl/Form.h"

@@ -18,12 +18,18 @@ struct StandIn {
     const char *bitmapFamily;  // used at bitmapHeight only
     int bitmapHeight;
     int bitmapPixelSize;
+    // Narrowing of the scalable face, so that texts take about the width
+    // the named face gives them and labels stay clear of the controls
+    // placed beside them: horizontal scale in percent, and blank width
+    // change in pixels per pixel of character height.
+    int stretch;
+    double wordSpacing;
 };
 
 constexpr StandIn standIns[] = {
-    {"MS Sans Serif", "Tahoma", "MS Sans Serif", 11, 13},
-    {"Arial", "Liberation Sans", nullptr, 0, 0},
-    {"Cracked Johnnie", "Comic Neue", nullptr, 0, 0},
+    {"MS Sans Serif", "Tahoma", "MS Sans Serif", 11, 13, 90, -1.0 / 18},
+    {"Arial", "Liberation Sans", nullptr, 0, 0, 100, 0},
+    {"Cracked Johnnie", "Comic Neue", nullptr, 0, 0, 100, 0},
 };
 
 // Line heights that the classic faces give at the sizes the windows use.
@@ -66,6 +72,10 @@ QFont toQFont(const TFont &font)
     } else {
         result.setFamily(standIn ? QLatin1String(standIn->family) : font.name);
         result.setPixelSize(font.height);
+        if (standIn && standIn->stretch != 100) {
+            result.setStretch(standIn->stretch);
+            result.setWordSpacing(standIn->wordSpacing * font.height);
+        }
     }
     // Only the built-in faces: no silent fallback to whatever the machine has.
     result.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferAntialias));

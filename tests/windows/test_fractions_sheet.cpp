@@ -1,0 +1,492 @@
+// The fractions exercise sheet as the pupil meets it: scrolling and focus,
+// answering every question, the score meter's pixels, and the arithmetic
+// behind every right answer.
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <random>
+
+#include "RunningProgram.h"
+#include "Unit1.h"
+#include "Unit7.h"
+#include "vcl/Gauge.h"
+
+namespace {
+
+const QString rightMessage = QStringLiteral("Tak! Brawo otrzymales 5 punktów!");
+const QString wrongMessage = QStringLiteral("Nie! Straciles 5 punktów!");
+const QString specialMessage = QStringLiteral("Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!");
+
+// One question: its label (none for the special task), its two buttons and
+// the timing of its wrong button.
+struct Question {
+    const char *label;
+    const char *right;
+    const char *wrong;
+    bool wrongHidesFirst;
+};
+
+const Question questions[] = {
+    {"Label1", "Button1", "Button2", false},    {"Label5", "Button4", "Button3", false},
+    {"Label6", "Button5", "Button6", false},    {"Label7", "Button7", "Button12", false},
+    {"Label10", "Button8", "Button13", false},  {"Label11", "Button9", "Button14", false},
+    {"Label13", "Button10", "Button11", false}, {"Label14", "Button15", "Button16", true},
+    {"Label15", "Button17", "Button18", true},  {"Label17", "Button19", "Button23", true},
+    {"Label18", "Button20", "Button22", true},  {"Label19", "Button21", "Button24", false},
+    {"Label21", "Button27", "Button28", true},  {"Label22", "Button25", "Button26", true},
+    {nullptr, "Button29", "Button30", false},
+};
+
+vcl::TButton *button(const QString &name)
+{
+    return Form7->Find<vcl::TButton>(name);
+}
+
+vcl::TGauge *gauge()
+{
+    return Form7->Find<vcl::TGauge>("Gauge1");
+}
+
+int score()
+{
+    return gauge()->Progress();
+}
+
+// The content rows that the client area shows now.
+std::pair<int, int> view()
+{
+    const int top = Form7->VertScrollPosition();
+    return {top, top + Form7->ClientSize().height()};
+}
+
+QRect contentRect(const QWidget *control)
+{
+    return {control->mapTo(Form7->Content(), QPoint(0, 0)), control->size()};
+}
+
+bool whollyInView(const QWidget *control)
+{
+    const QRect rect = contentRect(control);
+    return rect.top() >= view().first && rect.bottom() + 1 <= view().second;
+}
+
+QString focusedName()
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+// Opens the sheet from the main menu, runs `steps` in it and closes it.
+void inSheet(const std::function<void()> &steps)
+{
+    soon([&] {
+        // A failing check leaves only the inner step, so the sheet still closes.
+        [&] {
+            // The window system activates first, the widgets a little later.
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form7));
+            steps();
+        }();
+        Form7->close();
+    });
+    Form1->Find<vcl::TButton>("Button1")->click();
+    QVERIFY(Form7->isHidden());
+}
+
+// What the pupil saw while the message box of one answer was open.
+struct Seen {
+    QString message;
+    int score = -1;
+    bool pressedVisible = false;
+    bool partnerVisible = false;
+};
+
+// Clicks an answer button and closes its message box.
+Seen press(const QString &pressed, const QString &partner)
+{
+    Seen seen;
+    soon([&] {
+        QMessageBox *box = openMessageBox();
+        QVERIFY(box);
+        seen = {box->text(), score(), button(pressed)->isVisible(), button(partner)->isVisible()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    button(pressed)->click();
+    return seen;
+}
+
+// The meter as painted off screen and as it stands in the shown window,
+// scrolled to the top for the moment.
+std::vector<QImage> gaugePictures()
+{
+    const int position = Form7->VertScrollPosition();
+    Form7->SetVertScrollPosition(0);
+    const QRect place(gauge()->mapTo(Form7, QPoint(0, 0)), gauge()->size());
+    std::vector<QImage> pictures = {gauge()->render(), Form7->grab(place).toImage()};
+    Form7->SetVertScrollPosition(position);
+    return pictures;
+}
+
+bool black(const QImage &image, int x, int y)
+{
+    return (image.pixel(x, y) & 0xffffff) == 0;
+}
+
+bool white(const QImage &image, int x, int y)
+{
+    return (image.pixel(x, y) & 0xffffff) == 0xffffff;
+}
+
+// Checks the frame, the bar and that the text shows in the centre.
+void checkGauge(const QImage &image, int percent)
+{
+    QCOMPARE(image.size(), QSize(185, 33));
+    const int w = image.width();
+    const int h = image.height();
+    for (int x = 0; x < w; ++x)
+        QVERIFY2(black(image, x, 0) && black(image, x, h - 1), qPrintable(QString("frame column %1").arg(x)));
+    for (int y = 0; y < h; ++y)
+        QVERIFY2(black(image, 0, y) && black(image, w - 1, y), qPrintable(QString("frame row %1").arg(y)));
+
+    // Rows 2 and h-3 lie away from the text.
+    const int bound = (w - 1) * percent / 100;
+    for (int y : {1, 2, h - 3, h - 2}) {
+        for (int x = 1; x < w - 1; ++x) {
+            const bool inBar = x < bound;
+            QVERIFY2(inBar ? black(image, x, y) : white(image, x, y), qPrintable(QString("pixel %1,%2 at %3%").arg(x).arg(y).arg(percent)));
+        }
+    }
+
+    // The text inverts the bar: dark letters on white, light ones on black.
+    int inverted = 0;
+    for (int y = h / 2 - 5; y <= h / 2 + 5; ++y)
+        for (int x = w / 2 - 15; x <= w / 2 + 15; ++x)
+            inverted += bound > x ? !black(image, x, y) : !white(image, x, y);
+    QVERIFY2(inverted > 10, qPrintable(QString("no text at %1%").arg(percent)));
+}
+
+void checkGaugeEverywhere(int percent)
+{
+    for (const QImage &image : gaugePictures()) {
+        checkGauge(image, percent);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// An exact fraction, kept in lowest terms.
+struct Fraction {
+    long long num = 0;
+    long long den = 1;
+
+    Fraction(long long n = 0, long long d = 1) : num(n), den(d)
+    {
+        const long long g = std::gcd(num, den);
+        num /= g;
+        den /= g;
+    }
+    Fraction operator+(Fraction o) const { return {num * o.den + o.num * den, den * o.den}; }
+    Fraction operator-(Fraction o) const { return {num * o.den - o.num * den, den * o.den}; }
+    Fraction operator*(Fraction o) const { return {num * o.num, den * o.den}; }
+    Fraction operator/(Fraction o) const { return {num * o.den, den * o.num}; }
+    bool operator==(Fraction o) const { return num == o.num && den == o.den; }
+    QString text() const { return QStringLiteral("%1/%2").arg(num).arg(den); }
+};
+
+// Numbers as the sheet writes them: "W   n/d" (a whole part, blanks, a
+// fraction), "n/d", "W", or a decimal with a comma.
+const QString numberPattern = QStringLiteral(R"((\d+)\s+(\d+)/(\d+)|(\d+)/(\d+)|(\d+),(\d+)|(\d+))");
+
+Fraction numberOf(const QRegularExpressionMatch &m)
+{
+    if (m.capturedLength(1))
+        return Fraction(m.captured(1).toLongLong()) + Fraction(m.captured(2).toLongLong(), m.captured(3).toLongLong());
+    if (m.capturedLength(4))
+        return {m.captured(4).toLongLong(), m.captured(5).toLongLong()};
+    if (m.capturedLength(6)) {
+        long long scale = 1;
+        for (int digit = 0; digit < m.capturedLength(7); ++digit)
+            scale *= 10;
+        return Fraction(m.captured(6).toLongLong()) + Fraction(m.captured(7).toLongLong(), scale);
+    }
+    return {m.captured(8).toLongLong()};
+}
+
+// The value of an answer caption; nothing if it is not one number.
+std::optional<Fraction> answerValue(const QString &caption)
+{
+    static const QRegularExpression answer(QStringLiteral("^(?:%1)(?: zl)?$").arg(numberPattern));
+    const auto match = answer.match(caption);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return numberOf(match);
+}
+
+// The value of a question caption such as "b) 3    3/4 + 1    1/2=" or
+// "a) 7/8 liczby 32:", worked out left to right; nothing if a part of it is
+// not understood.
+std::optional<Fraction> questionValue(const QString &caption)
+{
+    static const QRegularExpression framing(QStringLiteral(R"(^[a-c]\)\s*(.*?)\s*[=:]\s*$)"));
+    static const QRegularExpression token(QStringLiteral(R"(\s*(?:%1|([*:+\-]|liczby)))").arg(numberPattern));
+    const auto framed = framing.match(caption);
+    if (!framed.hasMatch())
+        return std::nullopt;
+    const QString task = framed.captured(1);
+    std::optional<Fraction> value;
+    QString pendingOperator;
+    int at = 0;
+    while (at < task.size()) {
+        const auto m = token.match(task, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch() || m.capturedLength() == 0)
+            return std::nullopt;
+        at = m.capturedEnd();
+        if (m.capturedLength(9)) {
+            if (!value || !pendingOperator.isEmpty())
+                return std::nullopt;
+            pendingOperator = m.captured(9);
+            continue;
+        }
+        const Fraction operand = numberOf(m);
+        if (!value) {
+            value = operand;
+        } else if (pendingOperator == QLatin1String("*") || pendingOperator == QLatin1String("liczby")) {
+            value = *value * operand;
+        } else if (pendingOperator == QLatin1String(":")) {
+            value = *value / operand;
+        } else if (pendingOperator == QLatin1String("+")) {
+            value = *value + operand;
+        } else if (pendingOperator == QLatin1String("-")) {
+            value = *value - operand;
+        } else {
+            return std::nullopt;  // two numbers without an operator
+        }
+        pendingOperator.clear();
+    }
+    if (!pendingOperator.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+class FractionsSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void firstOpeningShowsTheFirstButtonAndAnEmptyMeter();
+    void hideFirstAnswerMovesTheViewToTheFirstOpenButton();
+    void tabWalksTheWholeOrderShowingEachControl();
+    void everyRightAnswerAddsUpToAHundred();
+    void everyWrongAnswerKeepsTheScoreAtZero();
+    void reopenedSheetKeepsScorePairsAndPosition();
+    void parserReadsTheSheetsNotation_data();
+    void parserReadsTheSheetsNotation();
+    void everyRightAnswerIsArithmeticallyRight();
+    void itemsDoNotOverlapAndCoinsLieBehind();
+};
+
+void FractionsSheet::firstOpeningShowsTheFirstButtonAndAnEmptyMeter()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    QCOMPARE(Form7->VertScrollPosition(), 13);
+    inSheet([] {
+        QCOMPARE(Form7->VertScrollPosition(), 13);
+        QCOMPARE(focusedName(), QString("Button1"));
+        QCOMPARE(score(), 0);
+        checkGaugeEverywhere(0);
+    });
+}
+
+void FractionsSheet::hideFirstAnswerMovesTheViewToTheFirstOpenButton()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        // Far down, with question 1a still open.
+        button("Button28")->setFocus();
+        QVERIFY(whollyInView(button("Button28")));
+        QVERIFY(!whollyInView(button("Button1")));
+        const Seen seen = press("Button28", "Button27");
+        QCOMPARE(seen.message, wrongMessage);
+        QVERIFY(!seen.pressedVisible && !seen.partnerVisible);
+        QApplication::processEvents();
+        QCOMPARE(focusedName(), QString("Button1"));
+        QVERIFY(whollyInView(button("Button1")));
+
+        // A message-first answer gives the focus up only after its box.
+        button("Button25")->setFocus();
+        const int before = Form7->VertScrollPosition();
+        QVERIFY(!whollyInView(button("Button1")));
+        const Seen kept = press("Button25", "Button26");
+        QVERIFY(kept.pressedVisible && kept.partnerVisible);
+        QApplication::processEvents();
+        QVERIFY(button("Button25")->isHidden() && button("Button26")->isHidden());
+        QCOMPARE(Form7->VertScrollPosition(), before);
+    });
+}
+
+void FractionsSheet::tabWalksTheWholeOrderShowingEachControl()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        const QStringList order = {"Button1",  "Button2",  "Button4",  "Button3",  "Button6",  "Button7",  "Button8",  "Button9",
+                                   "Button10", "Button11", "Button12", "Button13", "Button14", "Memo1",    "Button29", "Button30",
+                                   "Button5",  "Button15", "Button17", "Button18", "Button19", "Button20", "Button24", "Button25",
+                                   "Button16", "Button23", "Button22", "Button27", "Button26", "Button21", "Button28", "Button1"};
+        QStringList walked = {focusedName()};
+        for (int step = 1; step < order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusedName();
+            QVERIFY2(whollyInView(QApplication::focusWidget()), qPrintable(walked.last()));
+            const QRect rect = contentRect(QApplication::focusWidget());
+            // Down to the text box: its bottom edge becomes the view's.
+            if (walked.last() == QLatin1String("Memo1"))
+                QCOMPARE(view().second, rect.bottom() + 1);
+            // Back up to Button5: its top edge becomes the view's.
+            if (walked.last() == QLatin1String("Button5"))
+                QCOMPARE(view().first, rect.top());
+        }
+        QCOMPARE(walked, order);
+    });
+}
+
+void FractionsSheet::everyRightAnswerAddsUpToAHundred()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    std::vector<Question> shuffled(std::begin(questions), std::end(questions));
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(2024));
+    inSheet([&] {
+        const int range = Form7->verticalScrollBar()->maximum();
+        int expected = 0;
+        for (const Question &question : shuffled) {
+            const bool special = QString(question.right) == QLatin1String("Button29");
+            expected += special ? 30 : 5;
+            const Seen seen = press(question.right, question.wrong);
+            QCOMPARE(seen.message, special ? specialMessage : rightMessage);
+            QCOMPARE(seen.score, expected);
+            QVERIFY2(seen.pressedVisible && seen.partnerVisible, question.right);
+            QVERIFY(button(question.right)->isHidden() && button(question.wrong)->isHidden());
+        }
+        QCOMPARE(score(), 100);
+        checkGaugeEverywhere(100);
+        QCOMPARE(Form7->ContentExtent().height(), 1711);
+        QCOMPARE(Form7->verticalScrollBar()->maximum(), range);
+    });
+}
+
+void FractionsSheet::everyWrongAnswerKeepsTheScoreAtZero()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        int messages = 0;
+        for (const Question &question : questions) {
+            const Seen seen = press(question.wrong, question.right);
+            messages += seen.message == wrongMessage;
+            QCOMPARE(seen.score, 0);
+            // Behind the box a hide-first pair is already gone, any other still there.
+            QVERIFY2(seen.pressedVisible == !question.wrongHidesFirst && seen.partnerVisible == !question.wrongHidesFirst, question.wrong);
+            QVERIFY(button(question.right)->isHidden() && button(question.wrong)->isHidden());
+        }
+        QCOMPARE(messages, 15);
+        QCOMPARE(score(), 0);
+        checkGaugeEverywhere(0);
+    });
+}
+
+void FractionsSheet::reopenedSheetKeepsScorePairsAndPosition()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        press("Button6", "Button5");  // wrong at 0 stays 0
+        QCOMPARE(score(), 0);
+        press("Button7", "Button12");
+        Form7->SetVertScrollPosition(40);
+    });
+    inSheet([] {
+        QCOMPARE(score(), 5);
+        checkGaugeEverywhere(5);
+        for (const char *name : {"Button5", "Button6", "Button7", "Button12"})
+            QVERIFY2(button(name)->isHidden(), name);
+        QVERIFY(button("Button8")->isVisible());
+        QCOMPARE(Form7->VertScrollPosition(), 40);
+        QCOMPARE(focusedName(), QString("Button1"));
+    });
+}
+
+void FractionsSheet::parserReadsTheSheetsNotation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("value");  // empty: not understood
+    QTest::newRow("mixed number") << "6       174/216" << false << "245/36";
+    QTest::newRow("money") << "17,5 zl" << false << "35/2";
+    QTest::newRow("two numbers") << "6 2 1/2" << false << "";
+    QTest::newRow("of a number") << "b) 1    1/2 liczby 18:" << true << "27/1";
+    QTest::newRow("left to right") << "c) 1/4 * 7/8 * 13/5=" << true << "91/160";
+    QTest::newRow("subtraction") << "b) 8    1/3 - 2      5/6=" << true << "11/2";
+    QTest::newRow("division without a blank") << "b)3/10 : 1/3=" << true << "9/10";
+    QTest::newRow("missing operator") << "a) 7/9 4 =" << true << "";
+    QTest::newRow("unknown word") << "a) 7/9 razy 4 =" << true << "";
+}
+
+void FractionsSheet::parserReadsTheSheetsNotation()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, question);
+    QFETCH(QString, value);
+    const auto parsed = question ? questionValue(text) : answerValue(text);
+    QCOMPARE(parsed ? parsed->text() : QString(), value);
+}
+
+void FractionsSheet::everyRightAnswerIsArithmeticallyRight()
+{
+    RunningProgram program;
+    for (const Question &question : questions) {
+        std::optional<Fraction> expected;
+        if (question.label) {
+            expected = questionValue(Form7->Find<vcl::TLabel>(question.label)->Caption());
+        } else {
+            // A 12 m trunk cut into 1/3 m pieces takes one cut fewer than
+            // there are pieces, each cut paid 1/2 zl.
+            const Fraction pieces = Fraction(12) / Fraction(1, 3);
+            expected = (pieces - Fraction(1)) * Fraction(1, 2);
+        }
+        QVERIFY2(expected, question.label);
+        const auto right = answerValue(button(question.right)->text());
+        const auto wrong = answerValue(button(question.wrong)->text());
+        QVERIFY2(right && wrong, question.right);
+        QVERIFY2(*right == *expected, qPrintable(QString("%1: %2, not %3").arg(question.right, right->text(), expected->text())));
+        QVERIFY2(!(*wrong == *expected), question.wrong);
+    }
+}
+
+void FractionsSheet::itemsDoNotOverlapAndCoinsLieBehind()
+{
+    RunningProgram program;
+    const QObjectList &items = Form7->Content()->children();
+    QCOMPARE(items.first()->objectName(), QString("Image1"));
+    QCOMPARE(Form7->ContentExtent().height(), 1711);
+    const QStringList framed = {"Label4", "Gauge1"};
+    for (int i = 1; i < items.size(); ++i) {
+        const auto *a = qobject_cast<QWidget *>(items[i]);
+        for (int j = i + 1; j < items.size(); ++j) {
+            const auto *b = qobject_cast<QWidget *>(items[j]);
+            if (a->objectName() == QLatin1String("Bevel1") && framed.contains(b->objectName())) {
+                QVERIFY(a->geometry().contains(b->geometry()));
+                continue;
+            }
+            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(FractionsSheet)
+#include "test_fractions_sheet.moc"

@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev libjpeg62-turbo-dev libgtest-dev
     fonts-wine fonts-liberation fonts-comic-neue
     xvfb xauth openbox xdotool x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

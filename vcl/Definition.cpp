@@ -114,7 +114,9 @@ void DefinitionLoader::applyWindow(const QJsonObject &window)
     createControls(window.value("Controls"), m_form.m_content, tabbed);
     bindTabOrder(std::move(tabbed));
     m_form.layOutContent();
-    m_form.SetVertScrollPosition(window.value("VertScrollPosition").toInt());
+    // The stored position is in the 96 dpi layout; on a screen that scales
+    // the windows it would point elsewhere, so the view starts at the top.
+    m_form.SetVertScrollPosition(screenRescales() ? 0 : window.value("VertScrollPosition").toInt());
 }
 
 void DefinitionLoader::createControls(const QJsonValue &controls, QWidget *parent, std::vector<std::pair<int, QWidget *>> &tabbed)

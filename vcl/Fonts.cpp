@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
 
@@ -66,7 +68,8 @@ QFont toQFont(const TFont &font)
 {
     const StandIn *standIn = standInFor(font.name);
     QFont result;
-    if (standIn && standIn->bitmapFamily && font.height == standIn->bitmapHeight) {
+    // A bitmap face keeps its pixels on a scaled screen: use the scalable one.
+    if (standIn && standIn->bitmapFamily && font.height == standIn->bitmapHeight && !screenRescales()) {
         result.setFamily(QLatin1String(standIn->bitmapFamily));
         result.setPixelSize(standIn->bitmapPixelSize);
     } else {
@@ -80,6 +83,12 @@ QFont toQFont(const TFont &font)
     // Only the built-in faces: no silent fallback to whatever the machine has.
     result.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferAntialias));
     return result;
+}
+
+bool screenRescales()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && (screen->devicePixelRatio() != 1 || screen->logicalDotsPerInch() != 96);
 }
 
 int cellHeight(const TFont &font)

@@ -20,6 +20,9 @@ void registerFonts();
 
 QFont toQFont(const TFont &font);
 
+// Whether the screen scales the windows from their 96 dpi layout.
+bool screenRescales();
+
 // Height of one line of text in this font: what a label sizing itself to
 // its text takes.
 int cellHeight(const TFont &font);

@@ -70,9 +70,11 @@ void DefinitionLoader::load(const QString &path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        const int line = int(m_text.left(error.offset).count(QLatin1Char('\n'))) + 1;
+        const int line = int(data.left(error.offset).count('\n')) + 1;  // the offset counts bytes
         throw EInvalidOperation(QStringLiteral("%1:%2: %3").arg(QFileInfo(path).fileName()).arg(line).arg(error.errorString()).toStdString());
     }
+    if (!document.isObject())
+        fail(QStringLiteral("not a window definition"), {});
     applyWindow(document.object());
 
     for (const auto &[name, handler] : m_handlers)
@@ -129,6 +131,7 @@ QWidget *DefinitionLoader::createControl(const QJsonObject &control, QWidget *pa
 {
     const QString name = control.value("Name").toString();
     const QString kind = control.value("Kind").toString();
+    ++m_occurrences[name];
     const auto keys = kindKeys.find(kind);
     if (name.isEmpty())
         fail(QStringLiteral("a control without a Name"), {});
@@ -273,13 +276,19 @@ void DefinitionLoader::checkKeys(const QJsonObject &object, const std::set<QStri
 
 void DefinitionLoader::fail(const QString &problem, const QString &owner) const
 {
-    // One control per line: the line that names the control is its line.
+    // One control per line: the line that names the control is its line;
+    // of two controls of one name, the one being read.
     int line = 1;
     if (!owner.isEmpty()) {
         const QRegularExpression naming(QStringLiteral("\"Name\"\\s*:\\s*\"%1\"").arg(QRegularExpression::escape(owner)));
-        const auto match = naming.match(m_text);
-        if (match.hasMatch())
+        const auto found = m_occurrences.find(owner);
+        int skip = found == m_occurrences.end() ? 0 : found->second - 1;
+        for (auto matches = naming.globalMatch(m_text); matches.hasNext();) {
+            const auto match = matches.next();
             line = int(m_text.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            if (skip-- <= 0)
+                break;
+        }
     }
     const QString where = owner.isEmpty() ? problem : QStringLiteral("%1 (%2)").arg(problem, owner);
     throw EInvalidOperation(QStringLiteral("%1:%2: %3").arg(QFileInfo(m_path).fileName()).arg(line).arg(where).toStdString());

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <map>
 #include <set>
 
 #include "Form.h"
@@ -32,6 +33,7 @@ private:
     TForm &m_form;
     const TForm::HandlerTable &m_handlers;
     std::set<QString> m_usedHandlers;
+    std::map<QString, int> m_occurrences;  // controls of each name read so far
     QString m_path;
     QString m_text;
     TFont m_windowFont;

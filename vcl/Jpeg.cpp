@@ -27,7 +27,16 @@ struct ErrorManager {
     std::longjmp(errors->resume, 1);
 }
 
-void ignoreMessage(j_common_ptr) {}
+// Warnings are damaged data too (a file cut short, a corrupt segment):
+// libjpeg would carry on and fill the rest of the picture with grey.
+void jumpOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        jumpOnError(info);
+}
+
+// Far beyond any picture of ours; refused before anything is allocated.
+constexpr unsigned long long kMaxPixels = 1ULL << 24;
 
 }  // namespace
 
@@ -37,7 +46,7 @@ QImage decodeJpeg(const QByteArray &data)
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpOnError;
-    errors.base.output_message = ignoreMessage;
+    errors.base.emit_message = jumpOnWarning;
 
     // Everything that must survive a longjmp is created before setjmp.
     QImage image;
@@ -49,6 +58,10 @@ QImage decodeJpeg(const QByteArray &data)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels) {
+        jpeg_destroy_decompress(&info);
+        throw EJpegError("JPEG picture too large to hold");
+    }
     info.out_color_space = JCS_RGB;
     info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&info);
@@ -80,7 +93,12 @@ QImage loadJpeg(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EJpegError("cannot open picture " + path.toStdString());
-    QImage image = decodeJpeg(file.readAll());
+    QImage image;
+    try {
+        image = decodeJpeg(file.readAll());
+    } catch (const EJpegError &error) {
+        throw EJpegError(path.toStdString() + ": " + error.what());
+    }
     decoded.insert(path, image);
     return image;
 }

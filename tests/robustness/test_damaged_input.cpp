@@ -1,0 +1,272 @@
+// Damaged input to the two readers of the class library: window definitions
+// and JPEG pictures. Each damage must end in an error that says what and
+// where; nothing may crash, exit or hand out a half-read picture.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "vcl/Controls.h"
+#include "vcl/Form.h"
+#include "vcl/Jpeg.h"
+
+namespace {
+
+QByteArray readAsset(const QString &name)
+{
+    QFile file(QStringLiteral(ASSETS_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing asset %s", qPrintable(name));
+    return file.readAll();
+}
+
+// Offset of the first segment with this marker, at its marker bytes.
+qsizetype segment(const QByteArray &jpeg, uchar marker)
+{
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        if (uchar(jpeg[at + 1]) == marker)
+            return at;
+        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+    }
+    qFatal("no segment %x", marker);
+}
+
+void put16(QByteArray &bytes, qsizetype at, int value)
+{
+    bytes[at] = char(value >> 8);
+    bytes[at + 1] = char(value & 0xFF);
+}
+
+// The frame header gives the height at +5 and the width at +7.
+QByteArray withSize(QByteArray jpeg, int width, int height)
+{
+    const qsizetype frame = segment(jpeg, 0xC0);
+    put16(jpeg, frame + 5, height);
+    put16(jpeg, frame + 7, width);
+    return jpeg;
+}
+
+void expectJpegError(const std::function<QImage()> &load, const QString &error)
+{
+    try {
+        const QImage image = load();
+        QFAIL(qPrintable(QStringLiteral("read as a %1x%2 picture").arg(image.width()).arg(image.height())));
+    } catch (const vcl::EJpegError &caught) {
+        QVERIFY2(QString::fromUtf8(caught.what()).contains(error), caught.what());
+    }
+}
+
+const char *const kHeader =
+    "{\n"
+    "  \"Class\": \"TFormX\", \"Name\": \"FormX\", \"Unit\": \"UnitX\",\n"
+    "  \"Caption\": \"Damaged\", \"Width\": 308, \"Height\": 234,\n"
+    "  \"Controls\": [\n";
+
+const char *const kLabel = R"(    {"Name": "Label1", "Kind": "TLabel", "Left": 8, "Top": 8, "Caption": "Question"})";
+const char *const kButton =
+    R"(    {"Name": "Button1", "Kind": "TButton", "Left": 8, "Top": 40, "Width": 75, "Height": 25, "TabOrder": 0, "OnClick": "Button1Click"})";
+
+// A definition whose controls are the given lines, one per line from line 5.
+QByteArray definition(const QStringList &controls)
+{
+    return (kHeader + controls.join(QStringLiteral(",\n")) + QStringLiteral("\n  ]\n}\n")).toUtf8();
+}
+
+}  // namespace
+
+class DamagedInput : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedPicture_data();
+    void damagedPicture();
+    void failedPictureIsReadAgainOnceRepaired();
+    void intactDefinitionLoads();
+    void damagedDefinition_data();
+    void damagedDefinition();
+    void missingDefinition();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void DamagedInput::damagedPicture_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("error");
+    const QByteArray jpeg = readAsset(QStringLiteral("emblem.jpg"));
+    const qsizetype scan = segment(jpeg, 0xDA);
+    const qsizetype huffman = segment(jpeg, 0xC4);
+
+    QTest::newRow("empty") << QByteArray() << "Empty input file";
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a\x01\x00\x01\x00") << "Not a JPEG file";
+    QTest::newRow("start marker only") << jpeg.left(2) << "Premature end of JPEG file";
+    QTest::newRow("cut in the headers") << jpeg.left(huffman + 10) << "Premature end of JPEG file";
+    QTest::newRow("cut in the picture data") << jpeg.left((scan + jpeg.size()) / 2) << "Premature end of JPEG file";
+    QTest::newRow("end marker missing") << jpeg.chopped(2) << "Premature end of JPEG file";
+    QTest::newRow("no height") << withSize(jpeg, 100, 0) << "Empty JPEG image";
+    QTest::newRow("wider than JPEG allows") << withSize(jpeg, 65535, 80) << "Maximum supported image dimension";
+    QTest::newRow("larger than any picture") << withSize(jpeg, 60000, 60000) << "too large";
+    QTest::newRow("larger than its data") << withSize(jpeg, 1000, 800) << "Corrupt JPEG data";
+
+    QByteArray huffmanCounts = jpeg;
+    for (int i = 0; i < 16; ++i)
+        huffmanCounts[huffman + 5 + i] = char(0xFF);
+    QTest::newRow("bogus Huffman table") << huffmanCounts << "Bogus Huffman table definition";
+
+    QByteArray components = jpeg;
+    components[segment(jpeg, 0xC0) + 9] = char(12);
+    QTest::newRow("wrong component count") << components << "Bogus marker length";
+
+    QByteArray marker = jpeg;
+    const qsizetype middle = (scan + jpeg.size()) / 2;
+    marker[middle] = char(0xFF);
+    marker[middle + 1] = char(0xD9);
+    QTest::newRow("end marker inside the data") << marker << "Corrupt JPEG data";
+}
+
+void DamagedInput::damagedPicture()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, error);
+    expectJpegError([&] { return vcl::decodeJpeg(data); }, error);
+}
+
+void DamagedInput::failedPictureIsReadAgainOnceRepaired()
+{
+    const QByteArray jpeg = readAsset(QStringLiteral("emblem.jpg"));
+    const QString path = m_dir.filePath(QStringLiteral("picture.jpg"));
+    auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+
+    expectJpegError([&] { return vcl::loadJpeg(path); }, QStringLiteral("cannot open picture ") + path);
+    write(jpeg.left(jpeg.size() / 2));
+    // Twice: a failure is not remembered as an empty picture.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        expectJpegError([&] { return vcl::loadJpeg(path); }, path + QStringLiteral(": damaged JPEG picture: Premature end"));
+
+    write(jpeg);
+    const QImage first = vcl::loadJpeg(path);
+    QCOMPARE(first.size(), QSize(100, 80));
+    QCOMPARE(first, vcl::decodeJpeg(jpeg));
+    // Decoded once: every later load shares the first one's pixels.
+    QCOMPARE(vcl::loadJpeg(path).constBits(), first.constBits());
+}
+
+// The definition that the damaged ones are made from.
+void DamagedInput::intactDefinitionLoads()
+{
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(definition({kLabel, kButton}));
+    file.close();
+    bool clicked = false;
+    vcl::TForm form(path, {{"Button1Click", [&](TObject *) { clicked = true; }}});
+    form.Find<vcl::TButton>(QStringLiteral("Button1"))->click();
+    QVERIFY(clicked);
+    QCOMPARE(form.Find<vcl::TLabel>(QStringLiteral("Label1"))->Caption(), QStringLiteral("Question"));
+}
+
+void DamagedInput::damagedDefinition_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("handlers");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("error");
+    const QStringList usual = {"Button1Click"};
+    const QByteArray whole = definition({kLabel, kButton});
+
+    QTest::newRow("empty file") << QByteArray() << usual << 1 << "";
+    QTest::newRow("cut inside a control") << whole.left(whole.indexOf("\"Top\": 40")) << usual << 6 << "";
+    QTest::newRow("cut after the controls") << whole.left(whole.lastIndexOf(']') + 1) << usual << 7 << "";
+    QTest::newRow("missing comma") << QByteArray(whole).replace("},\n", "}\n") << usual << 6 << "";
+    // Lines count from the bytes, whatever letters precede the damage.
+    QTest::newRow("missing comma after Polish letters")
+        << QByteArray(whole).replace("\"Damaged\"", QString(200, QChar(u'ż')).prepend('"').append('"').toUtf8()).replace("},\n", "}\n")
+        << usual << 6 << "";
+    QTest::newRow("not an object") << QByteArray("[\n  1, 2\n]\n") << usual << 1 << "not a window definition";
+    QTest::newRow("unknown window property")
+        << QByteArray(whole).replace("\"Unit\": \"UnitX\"", "\"Unit\": \"UnitX\", \"Colour\": 5") << usual << 2
+        << "unknown property \"Colour\" (FormX)";
+    QTest::newRow("unknown kind") << definition({kLabel, kButton, R"(    {"Name": "Edit1", "Kind": "TEdit", "Left": 8, "Top": 80})"})
+                                  << usual << 7 << "unknown control kind \"TEdit\" (Edit1)";
+    QTest::newRow("unknown control property") << definition({QString(kLabel).replace("\"Top\"", "\"Color\": 1, \"Top\""), kButton})
+                                              << usual << 5 << "unknown property \"Color\" (Label1)";
+    QTest::newRow("unknown font property") << definition({kButton, QString(kLabel).replace("}", ", \"Font\": {\"Name\": \"Arial\", \"Size\": 8}}")})
+                                           << usual << 6 << "unknown property \"Size\" (Label1)";
+    QTest::newRow("unknown handler") << definition({kLabel, kButton}) << QStringList{} << 6 << "unknown handler Button1Click (Button1)";
+    QTest::newRow("handler bound to nothing") << definition({kLabel, kButton}) << QStringList{"Button1Click", "Button2Click"} << 1
+                                              << "handler Button2Click is bound to no control";
+    QTest::newRow("control without a name") << definition({kButton, R"(    {"Kind": "TLabel", "Left": 8, "Top": 80})"}) << usual << 1
+                                            << "a control without a Name";
+    QTest::newRow("second control of a name") << definition({kButton, kLabel, QString(kLabel).replace("\"Top\": 8", "\"Top\": 80")})
+                                              << usual << 7 << "a second control named Label1";
+    QTest::newRow("sized label") << definition({kButton, QString(kLabel).replace("}", ", \"Width\": 40}")}) << usual << 6
+                                 << "a label sizes itself";
+    QTest::newRow("button without a size") << definition({kLabel, QString(kButton).replace("\"Width\": 75, ", "")}) << usual << 6
+                                           << "Width and Height are required (Button1)";
+    QTest::newRow("tab order taken twice")
+        << definition({kButton, R"(    {"Name": "Memo1", "Kind": "TMemo", "Left": 8, "Top": 80, "Width": 90, "Height": 40, "TabOrder": 0})"})
+        << usual << 6 << "TabOrder 0 is taken twice (Memo1)";
+    QTest::newRow("focusable without tab order") << definition({kLabel, QString(kButton).replace("\"TabOrder\": 0, ", "")}) << usual << 6
+                                                 << "needs a TabOrder (Button1)";
+    QTest::newRow("unknown border style") << QByteArray(whole).replace("\"Width\": 308", "\"BorderStyle\": \"Thick\", \"Width\": 308")
+                                          << usual << 2 << "unknown BorderStyle Thick";
+    QTest::newRow("unknown alignment")
+        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Align": "Top", "Picture": "emblem.jpg"})"}) << usual << 6
+        << "unknown Align Top (Image1)";
+    QTest::newRow("unknown bevel")
+        << definition({kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "BevelOuter": "Deep"})"})
+        << usual << 6 << "unknown bevel (Panel1)";
+    QTest::newRow("missing picture")
+        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})"})
+        << usual << 6 << "cannot open picture :/assets/none.jpg (Image1)";
+    QTest::newRow("damaged picture")
+        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged.jpg"})"})
+        << usual << 6 << "Premature end of JPEG file (Image1)";
+    QTest::newRow("unknown control inside a panel")
+        << definition({kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "Controls": [{"Name": "X1", "Kind": "TX"}]})"})
+        << usual << 6 << "unknown control kind \"TX\" (X1)";
+}
+
+void DamagedInput::damagedDefinition()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, handlers);
+    QFETCH(int, line);
+    QFETCH(QString, error);
+
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    vcl::TForm::HandlerTable table;
+    for (const QString &name : handlers)
+        table[name] = [](TObject *) {};
+
+    try {
+        vcl::TForm form(path, table);
+        QFAIL("the definition was accepted");
+    } catch (const vcl::EInvalidOperation &caught) {
+        const QString message = QString::fromUtf8(caught.what());
+        QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:%1: ").arg(line)), caught.what());
+        QVERIFY2(message.contains(error), caught.what());
+    }
+}
+
+void DamagedInput::missingDefinition()
+{
+    try {
+        vcl::TForm form(m_dir.filePath(QStringLiteral("Unit99.json")), {});
+        QFAIL("a missing definition was accepted");
+    } catch (const vcl::EInvalidOperation &caught) {
+        QCOMPARE(QString::fromUtf8(caught.what()), QStringLiteral("Unit99.json:1: cannot open the window definition"));
+    }
+}
+
+QTEST_MAIN(DamagedInput)
+#include "test_damaged_input.moc"

@@ -63,7 +63,11 @@ int TForm::ShowModal()
     placeOnFirstShowing();
     setWindowModality(Qt::ApplicationModal);
     if (Application->MainForm() && Application->MainForm() != this) {
-        // One taskbar entry for the whole program.
+        // One taskbar entry for the whole program. Window systems mark only
+        // dialog-type windows as belonging to another (X11: WM_TRANSIENT_FOR),
+        // so a sizeable window becomes one, keeping its frame's boxes.
+        if (windowType() == Qt::Window)
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         winId();
         windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
     }

@@ -1,0 +1,275 @@
+"""A virtual desktop for driving a built program from outside, as a pupil
+would: its own X server and window manager, synthetic keys and clicks
+through xdotool, window properties through xprop, and screenshots."""
+
+import os
+import random
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1024, 768)
+BUTTON_FACE = (212, 208, 200)
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+
+
+class Failure(Exception):
+    pass
+
+
+class Shot:
+    """The whole screen at one moment."""
+
+    def __init__(self, ppm):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        if not match or match.group(3) != b"255":
+            raise Failure("unreadable screenshot")
+        self.width, self.height = int(match.group(1)), int(match.group(2))
+        self.pixels = ppm[match.end():]
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+    def row(self, x, y, width):
+        return [self.pixel(x + column, y) for column in range(width)]
+
+    def region(self, x, y, width, height):
+        """The raw pixels of a rectangle, for comparing two shots."""
+        return b"".join(self.pixels[3 * ((y + line) * self.width + x):3 * ((y + line) * self.width + x + width)]
+                        for line in range(height))
+
+    def count(self, x, y, width, height, colour):
+        data = self.region(x, y, width, height)
+        wanted = bytes(colour)
+        return sum(1 for offset in range(0, len(data), 3) if data[offset:offset + 3] == wanted)
+
+
+class Desktop:
+    """Xvfb with openbox, and the one program under test. Everything it
+    starts is stopped again by its own process id when the block ends."""
+
+    def __init__(self, name):
+        self.evidence = os.path.abspath(f"{name}-failure.png")
+        self.work = tempfile.mkdtemp(prefix="e2e-")
+        self.processes = []
+        self.program = None
+        self.main_window = None
+        self.display = None
+
+    def __enter__(self):
+        try:
+            os.remove(self.evidence)
+        except FileNotFoundError:
+            pass
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if kind is not None:
+            self._keep_evidence()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+    def _keep_evidence(self):
+        if self.display is not None:
+            try:
+                subprocess.run(["import", "-silent", "-window", "root", self.evidence], env=self.env, timeout=10, check=True)
+                print(f"screen at the failure: {self.evidence}", file=sys.stderr)
+            except (OSError, subprocess.SubprocessError):
+                pass
+        for name in ("xvfb", "openbox", "program"):
+            log = os.path.join(self.work, name + ".log")
+            if os.path.exists(log) and os.path.getsize(log):
+                with open(log, errors="replace") as output:
+                    print(f"{name} output:\n{output.read()}", file=sys.stderr)
+
+    def _spawn(self, command, log, **options):
+        with open(os.path.join(self.work, log), "wb") as output:
+            process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT, **options)
+        self.processes.append(process)
+        return process
+
+    def _start(self):
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = {key: value for key, value in os.environ.items()
+                    if key not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY")}
+        # Openbox with its system defaults only; titles read as UTF-8.
+        self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+
+        self.display = self._start_server()
+        self.env["DISPLAY"] = self.display
+        # A Polish pupil's keyboard: AltGr gives the Polish letters, so typing
+        # them never remaps keys behind the programs' backs.
+        self.x("setxkbmap", "-layout", "pl")
+        self._spawn(["openbox"], "openbox.log", env=self.env)
+        self.wait_until("the window manager", lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+
+    def _start_server(self):
+        """Xvfb on a display number of its own. Its lock file makes the number
+        ours (a server already holding it makes ours end at once), and it
+        writes the number when it takes clients."""
+        for _ in range(20):
+            number = str(random.randrange(1000, 10000))
+            reader, writer = os.pipe()
+            server = self._spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
+                                  "%dx%dx24" % SCREEN, "-nolisten", "tcp"], "xvfb.log", pass_fds=[writer], env=self.env)
+            os.close(writer)
+            with os.fdopen(reader) as ready:
+                if select.select([ready], [], [], 30)[0] and ready.readline().strip() == number:
+                    return ":" + number
+            server.kill()
+            server.wait()
+            self.processes.remove(server)
+        raise Failure("Xvfb found no free display")
+
+    # Commands on this display.
+
+    def x(self, *command, check=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, timeout=20)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)}: {result.stderr.decode(errors='replace').strip()}")
+        return result.stdout.decode(errors="replace")
+
+    def wait_until(self, what, condition, timeout=20):
+        """Polls CONDITION until it gives something true, and returns that."""
+        deadline = time.monotonic() + timeout
+        while True:
+            result = condition()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for " + what)
+            time.sleep(0.05)
+
+    def shot(self):
+        result = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                                capture_output=True, timeout=20, check=True)
+        return Shot(result.stdout)
+
+    def key(self, *keys):
+        self.x("xdotool", "key", *keys)
+
+    def click(self, x, y):
+        self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+    # The program and its windows.
+
+    def start(self, executable):
+        self.program = self._spawn([executable], "program.log", env=self.env)
+        # It builds every window with all its pictures before showing one.
+        self.main_window = self.wait_for_window("Zorbinek By Gorlax", timeout=40)
+
+    def windows(self):
+        """The program's windows that are on the screen."""
+        output = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), check=False)
+        return [int(line) for line in output.split()]
+
+    def title(self, window):
+        output = self.x("xprop", "-id", str(window), "-notype", "_NET_WM_NAME", check=False)
+        match = re.match(r'_NET_WM_NAME = "(.*)"$', output.strip())
+        return match.group(1) if match else None
+
+    def window_titled(self, title):
+        for window in self.windows():
+            if self.title(window) == title:
+                return window
+        return None
+
+    def wait_for_window(self, title, timeout=20):
+        return self.wait_until(f'window "{title}"', lambda: self.window_titled(title), timeout)
+
+    def wait_gone(self, title):
+        self.wait_until(f'window "{title}" to go', lambda: self.window_titled(title) is None)
+
+    def is_active(self, window):
+        return (self.x("xdotool", "getactivewindow", check=False).strip() == str(window)
+                and self.x("xdotool", "getwindowfocus", check=False).strip() == str(window))
+
+    def wait_active(self, window):
+        """Keys go to the focused window: wait until WINDOW has the focus."""
+        self.wait_until(f'"{self.title(window)}" to be active', lambda: self.is_active(window))
+
+    def transient_for(self, window):
+        output = self.x("xprop", "-id", str(window), "WM_TRANSIENT_FOR", check=False)
+        match = re.search(r"window id # (0x[0-9a-f]+)", output)
+        return int(match.group(1), 16) if match else None
+
+    def check_one_taskbar_entry(self):
+        """Every window on the screen but the main menu belongs to another
+        window (transient) or keeps off the taskbar."""
+        for window in self.windows():
+            if window == self.main_window or self.transient_for(window) is not None:
+                continue
+            if "_NET_WM_STATE_SKIP_TASKBAR" in self.x("xprop", "-id", str(window), "_NET_WM_STATE", check=False):
+                continue
+            raise Failure(f'window "{self.title(window)}" would have a taskbar entry of its own')
+
+    def check_owned_by_main(self, window):
+        owner = self.transient_for(window)
+        if owner != self.main_window:
+            raise Failure(f'window "{self.title(window)}" is not transient for the main menu (WM_TRANSIENT_FOR: {owner})')
+        self.check_one_taskbar_entry()
+
+    def client_area(self, window):
+        """Left, top, width and height of WINDOW's client area on the screen."""
+        info = self.x("xwininfo", "-id", str(window))
+        field = lambda name: int(re.search(name + r":\s*(-?\d+)", info).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+
+    def frame(self, window):
+        """Left, top, width and height of the frame the window manager drew
+        around WINDOW."""
+        x, y, width, height = self.client_area(window)
+        output = self.x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = (int(number) for number in re.findall(r"\d+", output.split("=", 1)[1]))
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def close(self, window):
+        """A close request through the window manager, as from the close box."""
+        self.x("wmctrl", "-i", "-c", hex(window))
+
+    def close_program(self):
+        """Closing the main menu ends the program, without a question, with
+        exit code 0. (The bound only keeps a hanging program from passing.)"""
+        self.close(self.main_window)
+        try:
+            status = self.program.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end when its main menu was closed")
+        if status != 0:
+            raise Failure(f"the program ended with exit code {status}")
+
+
+def run(scenarios):
+    """Runs the scenario named by the first argument with the rest."""
+    name, *arguments = sys.argv[1:]
+    try:
+        with Desktop(f"{name}-{os.path.basename(arguments[-1])}") as desktop:
+            scenarios[name](desktop, *arguments)
+    except Failure as failure:
+        sys.exit(f"FAIL: {failure}")

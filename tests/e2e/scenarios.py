@@ -1,0 +1,306 @@
+"""What a pupil does with the built programs, checked from outside.
+Usage: scenarios.py SCENARIO [fractions|coordinates] EXECUTABLE"""
+
+from desktop import BLACK, BUTTON_FACE, SCREEN, WHITE, Failure, run
+
+SHEET_TITLE = "Ćwiczenia!"
+BOX_TITLE = "Information"
+RULES_TITLE = "Ragulki Ulamków Zwyklych"
+ADDITION_TITLE = "Dodawanie Ulamków Zwyklych!"
+
+# Places on client areas: left, top, width, height.
+ABOUT_BUTTON = (40, 344, 153, 57)    # main menu's Button2
+ADDITION_BUTTON = (48, 64, 169, 65)  # rules menu's Button1
+
+# The exercise sheets, in content coordinates: left, top, width, height.
+SHEETS = {
+    "fractions": {
+        "at": (206, 23),                 # design position of the frame
+        "view": 13,                      # opens at its stored position
+        "right": (184, 176, 97, 30),     # 1a: Button1, right
+        "partner": (288, 176, 105, 30),  # Button2
+        "wrong": (304, 248, 89, 33),     # 1b: Button3, wrong, message first
+        "wrong partner": (208, 248, 89, 34),
+        "second right": (264, 455, 97, 33),     # 2a: Button7
+        "second partner": (400, 453, 105, 33),  # Button12
+        "gauge": (464, 184, 185, 33),
+    },
+    "coordinates": {
+        "at": (241, 59),
+        "view": 312,                     # scrolled up from 863 to show Button1
+        "right": (104, 312, 97, 30),
+        "partner": (224, 312, 105, 30),
+        "wrong": (224, 360, 105, 33),    # 1b: Button3
+        "wrong partner": (104, 360, 97, 34),
+        "second right": (224, 408, 105, 33),    # 1c: Button5
+        "second partner": (104, 409, 97, 32),   # Button6
+        "gauge": (440, 200, 185, 33),
+        "memo": (40, 561, 329, 65),      # Memo2, editable
+    },
+}
+
+
+def centre(rect):
+    left, top, width, height = rect
+    return left + width // 2, top + height // 2
+
+
+class Sheet:
+    """The exercise sheet on the screen; the view is how far down its
+    content the client area begins."""
+
+    def __init__(self, desktop, window, view):
+        self.desktop, self.window, self.view = desktop, window, view
+
+    def on_screen(self, left, top):
+        x, y, _, _ = self.desktop.client_area(self.window)
+        return x + left, y + top - self.view
+
+    def click(self, rect):
+        self.desktop.click(*self.on_screen(*centre(rect)))
+
+    def button_drawn(self, rect):
+        """A push button is on the screen exactly there: white top and left
+        edges with the face inside. (Its lower part may lie under a box.)"""
+        x, y = self.on_screen(*rect[:2])
+        shot = self.desktop.shot()
+        return (shot.pixel(x + 5, y) == WHITE and shot.pixel(x, y + 5) == WHITE
+                and shot.pixel(x + 5, y + 5) == BUTTON_FACE)
+
+    def button_gone(self, rect):
+        """Hardly any button face is left there: the sheet picture shows."""
+        x, y = self.on_screen(*rect[:2])
+        width, height = rect[2:]
+        return self.desktop.shot().count(x, y, width, height, BUTTON_FACE) < width * height // 20
+
+    def gauge_shows(self, rect, percent):
+        """On a row clear of its text the meter has a black frame, a black
+        bar up to trunc(184 * percent / 100) and white beyond."""
+        x, y = self.on_screen(*rect[:2])
+        width = rect[2]
+        bound = (width - 1) * percent // 100
+        expected = [BLACK if column in (0, width - 1) or column < bound else WHITE for column in range(width)]
+        return self.desktop.shot().row(x, y + 4, width) == expected
+
+    def in_view(self, rect):
+        return rect[1] >= self.view and rect[1] + rect[3] <= self.view + self.desktop.client_area(self.window)[3]
+
+    def region(self, rect):
+        x, y = self.on_screen(*rect[:2])
+        return self.desktop.shot().region(x, y, *rect[2:])
+
+
+def check_frame_at(desktop, window, place):
+    """A window opens with its frame at its stored position, moved only as
+    far as the window manager needs to keep the frame on the screen."""
+    frame = desktop.frame(window)
+    expected = tuple(max(0, min(place[axis], SCREEN[axis] - frame[2 + axis])) for axis in (0, 1))
+    if frame[:2] != expected:
+        raise Failure(f'"{desktop.title(window)}" opened at {frame[:2]}, not at {expected}')
+
+
+def uncovered_point(desktop, window, cover):
+    """A point of WINDOW's client area beside the frame of COVER."""
+    x, y, width, height = desktop.client_area(window)
+    cover_x, _, cover_width, _ = desktop.frame(cover)
+    if x + width > cover_x + cover_width:
+        return x + width - 3, y + height // 2
+    if x < cover_x:
+        return x + 2, y + height // 2
+    raise Failure(f'"{desktop.title(cover)}" covers the whole width of "{desktop.title(window)}"')
+
+
+def open_sheet(desktop, layout, view):
+    """Enter on the main menu presses its focused exercises button."""
+    desktop.wait_active(desktop.main_window)
+    desktop.key("Return")
+    window = desktop.wait_for_window(SHEET_TITLE)
+    desktop.check_owned_by_main(window)
+    desktop.wait_active(window)
+    check_frame_at(desktop, window, layout["at"])
+    return Sheet(desktop, window, view)
+
+
+def close_sheet(desktop, sheet):
+    """Closing through the window manager returns to the main menu."""
+    desktop.key("alt+F4")
+    desktop.wait_gone(SHEET_TITLE)
+    desktop.wait_active(desktop.main_window)
+
+
+def answer(desktop, sheet, layout, button, partner, score):
+    """Clicks an answer button of timing message first; returns the picture
+    of its message box, after which the pair has gone."""
+    sheet.click(layout[button])
+    box = desktop.wait_for_window(BOX_TITLE)
+    desktop.check_one_taskbar_entry()
+    desktop.wait_active(box)
+    button, partner = layout[button], layout[partner]
+    desktop.wait_until("the pair to stay behind the box", lambda: sheet.button_drawn(button) and sheet.button_drawn(partner))
+    if sheet.in_view(layout["gauge"]):
+        # The new score is on the screen before the box opens.
+        desktop.wait_until(f"the gauge to show {score}%", lambda: sheet.gauge_shows(layout["gauge"], score))
+
+    def box_picture():
+        x, y, width, height = desktop.client_area(box)
+        shot = desktop.shot()
+        if shot.pixel(x + 2, y + 2) == BUTTON_FACE:
+            return width, height, shot.region(x, y, width, height)
+        return None
+
+    picture = desktop.wait_until("the message box to be drawn", box_picture)
+    desktop.key("Return")
+    desktop.wait_gone(BOX_TITLE)
+    desktop.wait_active(sheet.window)
+    desktop.wait_until("the pair to go", lambda: sheet.button_gone(button) and sheet.button_gone(partner))
+    return picture
+
+
+def menu_and_sheet(desktop, program, executable):
+    layout = SHEETS[program]
+    desktop.start(executable)
+    if desktop.windows() != [desktop.main_window]:
+        raise Failure("more than the main menu is on the screen at start")
+    desktop.check_one_taskbar_entry()
+
+    sheet = open_sheet(desktop, layout, layout["view"])
+    desktop.wait_until("the first question's pair at the first view",
+                       lambda: sheet.button_drawn(layout["right"]) and sheet.button_drawn(layout["partner"]))
+    if sheet.in_view(layout["gauge"]):
+        desktop.wait_until("the gauge to show 0%", lambda: sheet.gauge_shows(layout["gauge"], 0))
+
+    # A right answer, a wrong one and another right one: the score goes 5,
+    # 0, 5; both right answers show the same message, the wrong one another.
+    right = answer(desktop, sheet, layout, "right", "partner", 5)
+    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", 0)
+    right_again = answer(desktop, sheet, layout, "second right", "second partner", 5)
+    if right != right_again:
+        raise Failure("two right answers showed different message boxes")
+    if right == wrong:
+        raise Failure("a wrong answer showed the right-answer message box")
+
+    if program == "coordinates":
+        # The score panel lies above the first view: a click in the scroll
+        # bar's track above its thumb pages up to the top.
+        x, y, width, _ = desktop.client_area(sheet.window)
+        desktop.click(x + width - 8, y + 24)
+        sheet.view = 0
+    desktop.wait_until("the gauge to show 5%", lambda: sheet.gauge_shows(layout["gauge"], 5))
+
+    # While the sheet is open the main menu takes no input: neither a close
+    # request, nor keys, nor clicks.
+    desktop.close(desktop.main_window)
+    desktop.x("xdotool", "key", "--window", str(desktop.main_window), "Return")
+    desktop.click(*uncovered_point(desktop, desktop.main_window, sheet.window))
+    desktop.wait_active(sheet.window)
+    close_sheet(desktop, sheet)
+    if desktop.program.poll() is not None:
+        raise Failure("a close request to the main menu ended the program while the sheet was open")
+    if desktop.windows() != [desktop.main_window]:
+        raise Failure("input to the disabled main menu opened a window")
+
+    # The focus is back on the exercises button; the sheet comes back as it
+    # was left: same view, same score, same gaps.
+    sheet = open_sheet(desktop, layout, sheet.view)
+    desktop.wait_until("the gauge to still show 5%", lambda: sheet.gauge_shows(layout["gauge"], 5))
+    if not (sheet.button_gone(layout["right"]) and sheet.button_gone(layout["partner"])):
+        raise Failure("an answered pair came back")
+    close_sheet(desktop, sheet)
+    desktop.close_program()
+
+
+def typed_text_kept(desktop, executable):
+    """Polish text typed into the editable task text survives closing and
+    reopening the coordinates sheet."""
+    layout = SHEETS["coordinates"]
+    desktop.start(executable)
+    sheet = open_sheet(desktop, layout, layout["view"])
+    memo = layout["memo"]
+    desktop.wait_until("Button1 at the top of the first view", lambda: sheet.button_drawn(layout["right"]))
+    untouched = sheet.region(memo)
+
+    sheet.click(memo)
+    desktop.key("z", "a", "ISO_Level3_Shift+z", "ISO_Level3_Shift+o", "ISO_Level3_Shift+l", "ISO_Level3_Shift+c")  # zażółć
+    # Tab leaves the text box (its caret blinks) for Button1, already in view.
+    desktop.key("Tab")
+    typed = []
+
+    def settled():
+        typed.append(sheet.region(memo))
+        return len(typed) > 1 and typed[-1] == typed[-2] and typed[-1] != untouched
+
+    desktop.wait_until("the typed text to show", settled)
+    close_sheet(desktop, sheet)
+    sheet = open_sheet(desktop, layout, layout["view"])
+    desktop.wait_until("the typed text to be there again", lambda: sheet.region(memo) == typed[-1])
+    close_sheet(desktop, sheet)
+    desktop.close_program()
+
+
+def fractions_rules(desktop, executable):
+    """Main menu, rules menu, rule window: three levels, closed one by one."""
+    desktop.start(executable)
+    desktop.wait_active(desktop.main_window)
+    # Down goes from the exercises button to the rules button.
+    desktop.key("Down", "Return")
+    rules = desktop.wait_for_window(RULES_TITLE)
+    desktop.check_owned_by_main(rules)
+    desktop.wait_active(rules)
+    check_frame_at(desktop, rules, (205, 65))
+    x, y, _, _ = desktop.client_area(rules)
+    left, top = centre(ADDITION_BUTTON)
+    desktop.click(x + left, y + top)
+    rule = desktop.wait_for_window(ADDITION_TITLE)
+    desktop.check_owned_by_main(rule)
+    desktop.wait_active(rule)
+    check_frame_at(desktop, rule, (306, 128))
+    if sorted(desktop.windows()) != sorted([desktop.main_window, rules, rule]):
+        raise Failure("the three levels are not all on the screen")
+
+    desktop.key("alt+F4")
+    desktop.wait_gone(ADDITION_TITLE)
+    desktop.wait_active(rules)
+    desktop.key("alt+F4")
+    desktop.wait_gone(RULES_TITLE)
+    desktop.wait_active(desktop.main_window)
+    desktop.close_program()
+
+
+def about_box(desktop, executable):
+    """The About box opens centred on the screen and Enter closes it."""
+    desktop.start(executable)
+    desktop.wait_active(desktop.main_window)
+    x, y, _, _ = desktop.client_area(desktop.main_window)
+    left, top = centre(ABOUT_BUTTON)
+    desktop.click(x + left, y + top)
+    about = desktop.wait_for_window("About")
+    desktop.check_owned_by_main(about)
+    desktop.wait_active(about)
+
+    frame = desktop.frame(about)
+    expected = ((SCREEN[0] - frame[2]) // 2, (SCREEN[1] - frame[3]) // 2)
+    if abs(frame[0] - expected[0]) > 3 or abs(frame[1] - expected[1]) > 3:
+        raise Failure(f"About box frame at {frame[:2]}, not centred at {expected}")
+
+    desktop.key("Return")
+    desktop.wait_gone("About")
+    desktop.wait_active(desktop.main_window)
+    # The focus went back to the About button: Enter opens the box again.
+    desktop.key("Return")
+    about = desktop.wait_for_window("About")
+    desktop.wait_active(about)
+    if desktop.frame(about) != frame:
+        raise Failure("the About box opened elsewhere the second time")
+    desktop.key("alt+F4")
+    desktop.wait_gone("About")
+    desktop.wait_active(desktop.main_window)
+    desktop.close_program()
+
+
+if __name__ == "__main__":
+    run({
+        "menu_and_sheet": menu_and_sheet,
+        "typed_text_kept": typed_text_kept,
+        "fractions_rules": fractions_rules,
+        "about_box": about_box,
+    })

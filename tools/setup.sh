@@ -13,6 +13,7 @@ packages=(
     fonts-wine fonts-liberation fonts-comic-neue
     xvfb xauth x11-xkb-utils openbox xdotool x11-utils imagemagick wmctrl python3
     desktop-file-utils appstream dpkg-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

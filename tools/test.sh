@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test:
+# Builds everything and runs every test, then runs them again on a build
+# with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer:
 #   bash tools/test.sh
+# The end-to-end tests and the fuzzers are left out of the second run: the
+# former drive the programs from outside, the latter bring sanitizers of
+# their own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+sanitize="$root/build-sanitize"
+cmake -S "$root" -B "$sanitize" -DZORBINEK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
+cmake --build "$sanitize" -j"$(nproc)"
+LSAN_OPTIONS="suppressions=$root/tests/robustness/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$sanitize" --output-on-failure -j"$(nproc)" -LE "e2e|fuzz"

@@ -313,6 +313,15 @@ private:
     }
 
 public:
+    // Every window opened by the pupil's input and every question answered.
+    bool reachedEverything() const
+    {
+        for (vcl::TForm *form : Application->Forms())
+            if (form != Application->MainForm() && !m_openings.count(form->Name()))
+                return false;
+        return std::all_of(m_pairs.begin(), m_pairs.end(), [](const Pair &p) { return p.settled; });
+    }
+
     // What the walk reached, to tell a walk that got stuck from a thorough one.
     QString summary() const
     {
@@ -389,6 +398,9 @@ void RandomWalk::walk()
     qInfo().noquote() << walk.summary();
     qInstallMessageHandler(g_testLibraryHandler);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The built-in walks are long enough to go everywhere.
+    if (!qEnvironmentVariableIsSet("WALK_SEED") && !qEnvironmentVariableIsSet("WALK_STEPS"))
+        QVERIFY2(walk.reachedEverything(), qPrintable(walk.summary()));
 }
 
 QTEST_APPLESS_MAIN(RandomWalk)

@@ -1,0 +1,257 @@
+// One quiz program started as its main() starts it, measured:
+//   bench-PROGRAM startup   exec to the main menu's first paint, peak memory
+//   bench-PROGRAM decode    libjpeg alone on every picture the program holds
+//   bench-PROGRAM build     the start-up's parts, in-process
+//   bench-PROGRAM answer    click on an answer to the score meter repainted
+//   bench-PROGRAM scroll    a page of the sheet scrolled to the view repainted
+// Each prints key=value pairs, one sample per line; bench/run.sh gathers
+// them and prints medians.
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "Clock.h"
+#include "Program.h"
+#include "Unit7.h"
+#include "vcl/Application.h"
+#include "vcl/Gauge.h"
+
+namespace {
+
+using bench::nowMs;
+
+int g_argc = 1;
+
+int startup(char **argv)
+{
+    const double exec = bench::execMs();
+    const double entered = nowMs();
+    vcl::TApplication application(g_argc, argv);
+    const double created = nowMs();
+    vcl::Application->Initialize();
+    const double initialized = nowMs();
+    CreateProgramForms();
+    const double built = nowMs();
+    bench::FirstPaint paint(vcl::Application->MainForm(), [&] {
+        const double painted = nowMs();
+        std::printf("startup_ms=%.2f main_ms=%.2f application_ms=%.2f initialize_ms=%.2f forms_ms=%.2f show_ms=%.2f rss_kb=%ld\n",
+                    painted - exec, entered - exec, created - entered, initialized - created, built - initialized, painted - built,
+                    bench::peakResidentKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    vcl::Application->Run();
+    return 1;
+}
+
+// The pictures as libjpeg decodes them for the program, without anything
+// of ours around it; their bytes as the program holds them, 32 bits a pixel.
+int decode()
+{
+    std::vector<QByteArray> files;
+    for (QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.jpg")}, QDir::Files); it.hasNext();) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        files.push_back(file.readAll());
+    }
+    double total = 0;
+    long long bytes = 0;
+    std::vector<unsigned char> pixels;
+    for (const QByteArray &data : files) {
+        const double start = nowMs();
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_RGB;
+        info.do_fancy_upsampling = TRUE;
+        jpeg_start_decompress(&info);
+        const size_t stride = size_t(info.output_width) * 3;
+        pixels.resize(stride * info.output_height);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels.data() + stride * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        bytes += 4LL * info.output_width * info.output_height;
+        jpeg_destroy_decompress(&info);
+        total += nowMs() - start;
+    }
+    std::printf("decode_ms=%.3f pictures=%zu decoded_bytes=%lld\n", total, files.size(), bytes);
+    return 0;
+}
+
+int build(char **argv)
+{
+    const double start = nowMs();
+    vcl::TApplication application(g_argc, argv);
+    const double created = nowMs();
+    vcl::Application->Initialize();
+    const double initialized = nowMs();
+    CreateProgramForms();
+    const double built = nowMs();
+    std::printf("application_ms=%.3f initialize_ms=%.3f forms_ms=%.3f\n", created - start, initialized - created, built - initialized);
+    return 0;
+}
+
+// Runs `steps` inside the exercise sheet's modal loop, the sheet shown at
+// the top of its content.
+void onSheet(char **argv, const std::function<void()> &steps)
+{
+    vcl::TApplication application(g_argc, argv);
+    vcl::Application->Initialize();
+    CreateProgramForms();
+    vcl::Application->MainForm()->show();
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitForWindowExposed(Form7))
+                std::_Exit(1);
+            Form7->SetVertScrollPosition(0);
+            QTest::qWait(100);
+            steps();
+            Form7->close();
+            vcl::Application->Terminate();
+        });
+        Form7->ShowModal();
+    });
+    vcl::Application->Run();
+}
+
+// Times the end of a widget's paint event: the event is handed on from
+// within the filter, so the filter sees it finish.
+class PaintEnd : public QObject {
+public:
+    explicit PaintEnd(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    double end = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_widget || event->type() != QEvent::Paint || m_inside)
+            return false;
+        m_inside = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inside = false;
+        end = nowMs();
+        return true;
+    }
+
+private:
+    QWidget *m_widget;
+    bool m_inside = false;
+};
+
+// Notes the first event that reaches a message box, which the answer opens
+// once the meter has been repainted and flushed, and closes the box.
+class BoxOpening : public QObject {
+public:
+    BoxOpening() { qApp->installEventFilter(this); }
+    ~BoxOpening() override { qApp->removeEventFilter(this); }
+    double opened = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (opened == 0 && qobject_cast<QMessageBox *>(watched)) {
+            opened = nowMs();
+            QTimer::singleShot(0, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Ok)->click();
+            });
+        }
+        return false;
+    }
+};
+
+int answer(char **argv)
+{
+    onSheet(argv, [] {
+        auto *gauge = Form7->Find<vcl::TGauge>(QStringLiteral("Gauge1"));
+        QWidget *viewport = Form7->viewport();
+        for (auto *button : Form7->findChildren<vcl::TButton *>()) {
+            const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            if (button->isHidden() || !viewport->rect().contains(shown))
+                continue;
+            PaintEnd painted(gauge);
+            BoxOpening box;
+            const double start = nowMs();
+            QTest::mouseClick(button, Qt::LeftButton);
+            std::printf("answer_paint_ms=%.3f answer_flush_ms=%.3f\n", painted.end - start, box.opened - start);
+            std::fflush(stdout);
+            QTest::qWait(20);
+        }
+    });
+    return 0;
+}
+
+// Counts paint events in a window, so that a wait ends once it has painted.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+int scroll(char **argv)
+{
+    onSheet(argv, [] {
+        QScrollBar *bar = Form7->verticalScrollBar();
+        for (const auto action : {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub}) {
+            for (;;) {
+                const int before = bar->value();
+                PaintCount paints(Form7);
+                const double start = nowMs();
+                bar->triggerAction(action);
+                if (bar->value() == before)
+                    break;
+                // The repaint is posted; it runs, and is flushed, within one
+                // pass of the loop.
+                for (int pass = 0; pass < 100 && paints.count == 0; ++pass)
+                    QCoreApplication::processEvents();
+                std::printf("scroll_ms=%.3f paints=%d\n", nowMs() - start, paints.count);
+                std::fflush(stdout);
+                QTest::qWait(20);
+            }
+        }
+    });
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const char *mode = argc > 1 ? argv[1] : "";
+    if (!std::strcmp(mode, "startup"))
+        return startup(argv);
+    if (!std::strcmp(mode, "decode"))
+        return decode();
+    if (!std::strcmp(mode, "build"))
+        return build(argv);
+    if (!std::strcmp(mode, "answer"))
+        return answer(argv);
+    if (!std::strcmp(mode, "scroll"))
+        return scroll(argv);
+    std::fprintf(stderr, "usage: %s startup|decode|build|answer|scroll\n", argv[0]);
+    return 2;
+}

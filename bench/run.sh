@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Benchmarks of both programs on a virtual X screen, printing medians:
+#   bash bench/run.sh [RUNS]
+# Start-up runs RUNS times (default 21) per program, beside an empty Qt
+# program; the other measurements run fewer times, each giving many samples.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+runs=${1:-21}
+
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench-launch bench-empty bench-fractions-quiz bench-coordinates-quiz >/dev/null
+# No window manager: windows appear as soon as they are mapped.
+QT_LOGGING_RULES="*.warning=false" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    python3 "$root/bench/report.py" "$build/bench" "$runs"

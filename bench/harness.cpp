@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -29,21 +30,40 @@ using bench::nowMs;
 
 int g_argc = 1;
 
+// The program started as its main() starts it, timing each part.
+struct Started {
+    explicit Started(char **argv)
+    {
+        application = std::make_unique<vcl::TApplication>(g_argc, argv);
+        created = nowMs();
+        vcl::Application->Initialize();
+        initialized = nowMs();
+        CreateProgramForms();
+        built = nowMs();
+    }
+
+    void print(double since) const
+    {
+        std::printf("application_ms=%.3f initialize_ms=%.3f forms_ms=%.3f", created - since, initialized - created, built - initialized);
+    }
+
+    std::unique_ptr<vcl::TApplication> application;
+    double created = 0;
+    double initialized = 0;
+    double built = 0;
+};
+
 int startup(char **argv)
 {
     const double exec = bench::execMs();
     const double entered = nowMs();
-    vcl::TApplication application(g_argc, argv);
-    const double created = nowMs();
-    vcl::Application->Initialize();
-    const double initialized = nowMs();
-    CreateProgramForms();
-    const double built = nowMs();
+    const Started started(argv);
     bench::FirstPaint paint(vcl::Application->MainForm(), [&] {
         const double painted = nowMs();
-        std::printf("startup_ms=%.2f main_ms=%.2f application_ms=%.2f initialize_ms=%.2f forms_ms=%.2f show_ms=%.2f rss_kb=%ld\n",
-                    painted - exec, entered - exec, created - entered, initialized - created, built - initialized, painted - built,
+        std::printf("startup_ms=%.2f main_ms=%.2f show_ms=%.2f rss_kb=%ld ", painted - exec, entered - exec, painted - started.built,
                     bench::peakResidentKb());
+        started.print(entered);
+        std::printf("\n");
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -93,13 +113,9 @@ int decode()
 int build(char **argv)
 {
     const double start = nowMs();
-    vcl::TApplication application(g_argc, argv);
-    const double created = nowMs();
-    vcl::Application->Initialize();
-    const double initialized = nowMs();
-    CreateProgramForms();
-    const double built = nowMs();
-    std::printf("application_ms=%.3f initialize_ms=%.3f forms_ms=%.3f\n", created - start, initialized - created, built - initialized);
+    const Started started(argv);
+    started.print(start);
+    std::printf("\n");
     return 0;
 }
 
@@ -107,9 +123,7 @@ int build(char **argv)
 // the top of its content.
 void onSheet(char **argv, const std::function<void()> &steps)
 {
-    vcl::TApplication application(g_argc, argv);
-    vcl::Application->Initialize();
-    CreateProgramForms();
+    const Started started(argv);
     vcl::Application->MainForm()->show();
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,18 @@ inline double execMs()
 {
     const char *exec = std::getenv("BENCH_EXEC_MS");
     return exec ? std::atof(exec) : nowMs();
+}
+
+// Resident memory now, anonymous and file-backed, in kB.
+inline QString residentParts()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    QString parts;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon") || line.startsWith("RssFile") || line.startsWith("RssShmem"))
+            parts += QString::fromLatin1(line.simplified()).replace(QLatin1String(": "), QLatin1String("=")).remove(QLatin1String(" kB")) + QLatin1Char(' ');
+    return parts;
 }
 
 inline long peakResidentKb()

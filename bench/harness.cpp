@@ -9,7 +9,9 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QTest>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
@@ -63,7 +65,7 @@ int startup(char **argv)
         std::printf("startup_ms=%.2f main_ms=%.2f show_ms=%.2f rss_kb=%ld ", painted - exec, entered - exec, painted - started.built,
                     bench::peakResidentKb());
         started.print(entered);
-        std::printf("\n");
+        std::printf(" %s\n", qPrintable(bench::residentParts()));
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -119,6 +121,26 @@ int build(char **argv)
     return 0;
 }
 
+// Lets the event loop run for a while.
+void wait(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(ms - timer.elapsed()));
+}
+
+// A press and release of the left button in the middle of `widget`.
+void click(QWidget *widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 // Runs `steps` inside the exercise sheet's modal loop, the sheet shown at
 // the top of its content.
 void onSheet(char **argv, const std::function<void()> &steps)
@@ -127,10 +149,13 @@ void onSheet(char **argv, const std::function<void()> &steps)
     vcl::Application->MainForm()->show();
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
-            if (!QTest::qWaitForWindowExposed(Form7))
-                std::_Exit(1);
+            for (int tries = 0; !Form7->windowHandle()->isExposed(); ++tries) {
+                if (tries == 500)
+                    std::_Exit(1);
+                wait(10);
+            }
             Form7->SetVertScrollPosition(0);
-            QTest::qWait(100);
+            wait(100);
             steps();
             Form7->close();
             vcl::Application->Terminate();
@@ -198,10 +223,10 @@ int answer(char **argv)
             PaintEnd painted(gauge);
             BoxOpening box;
             const double start = nowMs();
-            QTest::mouseClick(button, Qt::LeftButton);
+            click(button);
             std::printf("answer_paint_ms=%.3f answer_flush_ms=%.3f\n", painted.end - start, box.opened - start);
             std::fflush(stdout);
-            QTest::qWait(20);
+            wait(20);
         }
     });
     return 0;
@@ -244,7 +269,7 @@ int scroll(char **argv)
                     QCoreApplication::processEvents();
                 std::printf("scroll_ms=%.3f paints=%d\n", nowMs() - start, paints.count);
                 std::fflush(stdout);
-                QTest::qWait(20);
+                wait(20);
             }
         }
     });

@@ -10,6 +10,8 @@ runs=${1:-21}
 
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench-launch bench-empty bench-fractions-quiz bench-coordinates-quiz >/dev/null
-# No window manager: windows appear as soon as they are mapped.
-QT_LOGGING_RULES="*.warning=false" xvfb-run -a -s "-screen 0 1280x1024x24" \
+# No window manager: windows appear as soon as they are mapped. Without
+# -noreset the server starts afresh whenever its last client leaves, and
+# every program would wait for that.
+QT_LOGGING_RULES="*.warning=false" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     python3 "$root/bench/report.py" "$build/bench" "$runs"

@@ -51,7 +51,9 @@ function(add_quiz_program name)
         get_filename_component(font_name ${font} NAME)
         add_resource(${font} fonts/${font_name})
     endforeach()
-    qt_add_resources(${windows} ${name}-resources PREFIX / FILES ${resources})
+    # Stored as they are, so that fonts and pictures are used where they lie
+    # in the program rather than unpacked into copies at every start.
+    qt_add_resources(${windows} ${name}-resources PREFIX / FILES ${resources} OPTIONS --no-compress)
 
     add_executable(${name} ${frame}/main.cpp)
     target_link_libraries(${name} PRIVATE ${windows})

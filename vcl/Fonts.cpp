@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 
 #include <cmath>
@@ -60,8 +61,16 @@ const StandIn *standInFor(const QString &name)
 void registerFonts()
 {
     QDirIterator files(QStringLiteral(":/fonts"), QDir::Files);
-    while (files.hasNext())
-        QFontDatabase::addApplicationFont(files.next());
+    while (files.hasNext()) {
+        // Stored uncompressed, a face is handed over where it lies in the
+        // program; read from a path, it would be copied once for the font
+        // database and once more for drawing.
+        const QResource face(files.next());
+        if (face.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), qsizetype(face.size())));
+        else
+            QFontDatabase::addApplicationFont(face.fileName());
+    }
 }
 
 QFont toQFont(const TFont &font)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 #include <csetjmp>
 #include <cstdio>
@@ -38,6 +39,14 @@ void jumpOnWarning(j_common_ptr info, int level)
 // Far beyond any picture of ours; refused before anything is allocated.
 constexpr unsigned long long kMaxPixels = 1ULL << 24;
 
+#ifdef JCS_EXTENSIONS
+// The bytes of QImage::Format_RGB32 in memory; libjpeg fills the spare
+// byte with 0xFF.
+constexpr J_COLOR_SPACE kOutputSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+#else
+constexpr J_COLOR_SPACE kOutputSpace = JCS_RGB;
+#endif
+
 }  // namespace
 
 QImage decodeJpeg(const QByteArray &data)
@@ -50,7 +59,7 @@ QImage decodeJpeg(const QByteArray &data)
 
     // Everything that must survive a longjmp is created before setjmp.
     QImage image;
-    std::vector<unsigned char> row;
+    std::vector<JSAMPROW> rows;
     if (setjmp(errors.resume)) {
         jpeg_destroy_decompress(&info);
         throw EJpegError(std::string("damaged JPEG picture: ") + errors.message);
@@ -62,7 +71,7 @@ QImage decodeJpeg(const QByteArray &data)
         jpeg_destroy_decompress(&info);
         throw EJpegError("JPEG picture too large to hold");
     }
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = kOutputSpace;
     info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&info);
 
@@ -71,17 +80,22 @@ QImage decodeJpeg(const QByteArray &data)
         jpeg_destroy_decompress(&info);
         throw EJpegError("JPEG picture too large to hold");
     }
-    row.resize(size_t(info.output_width) * 3);
-    while (info.output_scanline < info.output_height) {
-        const int y = int(info.output_scanline);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_read_scanlines(&info, rows, 1);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (JDIMENSION x = 0; x < info.output_width; ++x)
-            out[x] = qRgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
-    }
+    // Decoded straight into the picture's rows, as many as libjpeg will.
+    rows.resize(info.output_height);
+    for (JDIMENSION y = 0; y < info.output_height; ++y)
+        rows[y] = image.scanLine(int(y));
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+#ifndef JCS_EXTENSIONS
+    // Three bytes a pixel widened to four in place, from the right.
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = image.width() - 1; x >= 0; --x)
+            reinterpret_cast<QRgb *>(line)[x] = qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]);
+    }
+#endif
     return image;
 }
 
@@ -90,12 +104,19 @@ QImage loadJpeg(const QString &path)
     static QHash<QString, QImage> decoded;
     if (auto found = decoded.constFind(path); found != decoded.constEnd())
         return *found;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EJpegError("cannot open picture " + path.toStdString());
+    // A picture built into the program is read where it lies.
+    QByteArray data;
+    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EJpegError("cannot open picture " + path.toStdString());
+        data = file.readAll();
+    }
     QImage image;
     try {
-        image = decodeJpeg(file.readAll());
+        image = decodeJpeg(data);
     } catch (const EJpegError &error) {
         throw EJpegError(path.toStdString() + ": " + error.what());
     }

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
+#include <jpeglib.h>
+
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
 #include "vcl/Jpeg.h"
@@ -77,6 +81,8 @@ QByteArray definition(const QStringList &controls)
 class DamagedInput : public QObject {
     Q_OBJECT
 private slots:
+    void intactPictureAsLibjpegDecodesIt_data();
+    void intactPictureAsLibjpegDecodesIt();
     void damagedPicture_data();
     void damagedPicture();
     void failedPictureIsReadAgainOnceRepaired();
@@ -88,6 +94,47 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+void DamagedInput::intactPictureAsLibjpegDecodesIt_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"emblem.jpg", "background.jpg", "figure-3.jpg"})
+        QTest::newRow(name) << name;
+}
+
+// Every pixel as libjpeg gives it in plain RGB, opaque.
+void DamagedInput::intactPictureAsLibjpegDecodesIt()
+{
+    QFETCH(QString, name);
+    const QByteArray jpeg = readAsset(name);
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    std::vector<unsigned char> rgb(size_t(info.output_width) * info.output_height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.data() + size_t(info.output_scanline) * info.output_width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+
+    const QImage image = vcl::decodeJpeg(jpeg);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(int(info.output_width), int(info.output_height)));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned char *expected = rgb.data() + (size_t(y) * image.width() + x) * 3;
+            if (line[x] != qRgb(expected[0], expected[1], expected[2]))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(line[x], 8, 16)));
+        }
+    }
+}
 
 void DamagedInput::damagedPicture_data()
 {

@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 #include "ClassicLook.h"
+#include "Jpeg.h"
 #include "MessageBox.h"
 
 namespace vcl {
@@ -108,9 +111,42 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_file.clear();
     if (m_autoSize)
-        resize(m_picture.size());
+        resize(pictureSize());
     update();
+}
+
+void TImage::SetPictureFile(const QString &path)
+{
+    m_fileSize = jpegSize(path);
+    m_picture = QImage();
+    m_file = path;
+    if (m_autoSize)
+        resize(pictureSize());
+    update();
+}
+
+const QImage &TImage::Picture() const
+{
+    if (!m_file.isEmpty())
+        m_picture = loadJpeg(std::exchange(m_file, QString()));
+    return m_picture;
+}
+
+QSize TImage::pictureSize() const
+{
+    return m_file.isEmpty() ? m_picture.size() : m_fileSize;
+}
+
+const QImage &TImage::pictureToDraw() const
+{
+    try {
+        return Picture();
+    } catch (const EJpegError &error) {
+        qWarning("%s", error.what());
+        return m_picture;
+    }
 }
 
 void TImage::SetStretch(bool stretch)
@@ -122,17 +158,24 @@ void TImage::SetStretch(bool stretch)
 void TImage::SetAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
-    if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
+    if (m_autoSize && !pictureSize().isEmpty())
+        resize(pictureSize());
+}
+
+void TImage::showEvent(QShowEvent *event)
+{
+    // With its window, so that scrolling to the picture later decodes nothing.
+    pictureToDraw();
+    QWidget::showEvent(event);
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_stretch)
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(rect(), pictureToDraw());
     else
-        painter.drawImage(0, 0, m_picture);
+        painter.drawImage(0, 0, pictureToDraw());
 }
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)

@@ -2,6 +2,8 @@
 //   bench-PROGRAM startup   exec to the main menu's first paint, peak memory
 //   bench-PROGRAM decode    libjpeg alone on every picture the program holds
 //   bench-PROGRAM build     the start-up's parts, in-process
+//   bench-PROGRAM open      first opening of the sheet to its first paint
+//   bench-PROGRAM every     peak memory once every window has been shown
 //   bench-PROGRAM answer    click on an answer to the score meter repainted
 //   bench-PROGRAM scroll    a page of the sheet scrolled to the view repainted
 // Each prints key=value pairs, one sample per line; bench/run.sh gathers
@@ -141,6 +143,49 @@ void click(QWidget *widget)
     QApplication::sendEvent(widget, &release);
 }
 
+// Waits until `window` is on the screen and has been painted.
+void waitUntilShown(QWidget *window)
+{
+    for (int tries = 0; !window->windowHandle() || !window->windowHandle()->isExposed(); ++tries) {
+        if (tries == 500)
+            std::_Exit(1);
+        wait(10);
+    }
+    wait(50);
+}
+
+// The first opening of the exercise sheet from the main menu, from the
+// click to the sheet's first paint; its pictures are decoded on the way.
+int open(char **argv)
+{
+    const Started started(argv);
+    vcl::TForm *menu = vcl::Application->MainForm();
+    menu->show();
+    waitUntilShown(menu);
+    const double start = nowMs();
+    bench::FirstPaint paint(Form7, [&] {
+        std::printf("open_ms=%.3f\n", nowMs() - start);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    click(menu->Find<vcl::TButton>(QStringLiteral("Button1")));
+    return 1;
+}
+
+// Peak memory once every window has been shown: every picture decoded.
+int every(char **argv)
+{
+    const Started started(argv);
+    for (vcl::TForm *form : vcl::Application->Forms()) {
+        form->show();
+        waitUntilShown(form);
+        if (form != vcl::Application->MainForm())
+            form->hide();
+    }
+    std::printf("every_rss_kb=%ld\n", bench::peakResidentKb());
+    return 0;
+}
+
 // Runs `steps` inside the exercise sheet's modal loop, the sheet shown at
 // the top of its content.
 void onSheet(char **argv, const std::function<void()> &steps)
@@ -149,11 +194,7 @@ void onSheet(char **argv, const std::function<void()> &steps)
     vcl::Application->MainForm()->show();
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
-            for (int tries = 0; !Form7->windowHandle()->isExposed(); ++tries) {
-                if (tries == 500)
-                    std::_Exit(1);
-                wait(10);
-            }
+            waitUntilShown(Form7);
             Form7->SetVertScrollPosition(0);
             wait(100);
             steps();
@@ -287,10 +328,14 @@ int main(int argc, char **argv)
         return decode();
     if (!std::strcmp(mode, "build"))
         return build(argv);
+    if (!std::strcmp(mode, "open"))
+        return open(argv);
+    if (!std::strcmp(mode, "every"))
+        return every(argv);
     if (!std::strcmp(mode, "answer"))
         return answer(argv);
     if (!std::strcmp(mode, "scroll"))
         return scroll(argv);
-    std::fprintf(stderr, "usage: %s startup|decode|build|answer|scroll\n", argv[0]);
+    std::fprintf(stderr, "usage: %s startup|decode|build|open|every|answer|scroll\n", argv[0]);
     return 2;
 }

@@ -22,9 +22,10 @@ def median(rows, key):
     return statistics.median(row[key] for row in rows)
 
 
-empty, startup, decode, build, answer, scroll = [], {}, {}, {}, {}, {}
+empty, startup, decode, build, opening, every, answer, scroll = [], {}, {}, {}, {}, {}, {}, {}
 for program in programs:
-    startup[program], decode[program], build[program], answer[program], scroll[program] = [], [], [], [], []
+    for table in (startup, decode, build, opening, every, answer, scroll):
+        table[program] = []
 # Interleaved, so that all three see the same machine.
 for _ in range(runs):
     empty += samples(os.path.join(folder, "bench-empty"), launch=True)
@@ -33,9 +34,11 @@ for _ in range(runs):
         startup[program] += samples(harness, "startup", launch=True)
         decode[program] += samples(harness, "decode")
         build[program] += samples(harness, "build")
+        opening[program] += samples(harness, "open")
 for _ in range(max(3, runs // 4)):
     for program in programs:
         harness = os.path.join(folder, "bench-" + program)
+        every[program] += samples(harness, "every")
         answer[program] += samples(harness, "answer")
         scroll[program] += samples(harness, "scroll")
 
@@ -72,11 +75,17 @@ for key, label in [("RssAnon", "  anonymous, now"), ("RssFile", "  mapped from f
 decoded_mb = [decode[p][0]["decoded_bytes"] / 2**20 for p in programs]
 line("decoded pictures (32 bits a pixel)", [f"{d:.1f}" for d in decoded_mb], "MB")
 line("(ours - empty) / decoded", [f"{(m - empty_mb) / d:.2f}" for m, d in zip(ours_mb, decoded_mb)], "", "target <= 1.5")
+every_mb = [median(every[p], "every_rss_kb") / 1024 for p in programs]
+line("ours, every window shown once", [f"{m:.1f}" for m in every_mb], "MB")
+line("(that - empty) / decoded", [f"{(m - empty_mb) / d:.2f}" for m, d in zip(every_mb, decoded_mb)])
 
 print("Building every window in-process")
 line("application object, look, fonts, icon", [f"{median(build[p], 'application_ms') + median(build[p], 'initialize_ms'):.1f}" for p in programs], "ms")
 line("every window", [f"{median(build[p], 'forms_ms'):.1f}" for p in programs], "ms")
 line("libjpeg alone", [f"{d:.1f}" for d in decode_ms], "ms")
+
+print("First opening of the sheet: click to its first paint, its pictures decoded")
+line("opened", [f"{median(opening[p], 'open_ms'):.1f}" for p in programs], "ms")
 
 print("Answer: click to the score meter repainted")
 line("painted", [f"{median(answer[p], 'answer_paint_ms'):.2f}" for p in programs], "ms", "target < 2")

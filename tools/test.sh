@@ -2,15 +2,15 @@
 # Builds everything and runs every test, then runs them again on a build
 # with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer:
 #   bash tools/test.sh
-# The end-to-end tests and the fuzzers are left out of the second run: the
-# former drive the programs from outside, the latter bring sanitizers of
-# their own.
+# The second run builds and runs only the tests that exercise our code
+# in-process (label "checked"): the end-to-end tests drive the programs from
+# outside, the fuzzers bring sanitizers of their own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 sanitize="$root/build-sanitize"
 cmake -S "$root" -B "$sanitize" -DZORBINEK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
-cmake --build "$sanitize" -j"$(nproc)"
+cmake --build "$sanitize" -j"$(nproc)" --target checked-tests
 LSAN_OPTIONS="suppressions=$root/tests/robustness/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$sanitize" --output-on-failure -j"$(nproc)" -LE "e2e|fuzz"
+    ctest --test-dir "$sanitize" --output-on-failure -j"$(nproc)" -L checked

@@ -1,12 +1,12 @@
 // Random walks through a running program: clicks anywhere, keys, scroll bar
 // moves, windows closed and opened again, message boxes closed every way,
 // with the rules of the sheet and of modal stacking checked after every
-// step. A broken rule names the walk's seed; WALK_SEED replays one walk and
-// WALK_STEPS changes its length.
+// step. A broken rule names the walk's seed; WALK_SEED replays one walk,
+// WALK_STEPS changes its length and WALK_TRACE prints every step.
 
 #include <QAbstractButton>
-#include <QMessageBox>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -189,10 +189,16 @@ private:
             qInfo().noquote() << "  " << action;
     }
 
+    // Through the window system's entry, like a real click: modality applies
+    // and the control under the point gets it. Unlike the test library's
+    // clicks, these run no event loop of their own.
     void clickAt(QWidget *window, QPoint point)
     {
-        note(QStringLiteral("click %1 at %2,%3 on %4").arg(window->objectName()).arg(point.x()).arg(point.y())
-                 .arg(window->childAt(point) ? window->childAt(point)->objectName() + " " + window->childAt(point)->metaObject()->className() : QString()));
+        if (m_trace) {
+            const QWidget *under = window->childAt(point);
+            note(QStringLiteral("click %1 at %2,%3 on %4").arg(window->objectName()).arg(point.x()).arg(point.y())
+                     .arg(under ? under->objectName() + " " + under->metaObject()->className() : QString()));
+        }
         QWindow *handle = window->windowHandle();
         if (!handle)
             return;

@@ -4,10 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <utility>
-
 #include "ClassicLook.h"
-#include "Jpeg.h"
 #include "MessageBox.h"
 
 namespace vcl {
@@ -111,42 +108,9 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
-    m_file.clear();
     if (m_autoSize)
-        resize(pictureSize());
+        resize(m_picture.size());
     update();
-}
-
-void TImage::SetPictureFile(const QString &path)
-{
-    m_fileSize = jpegSize(path);
-    m_picture = QImage();
-    m_file = path;
-    if (m_autoSize)
-        resize(pictureSize());
-    update();
-}
-
-const QImage &TImage::Picture() const
-{
-    if (!m_file.isEmpty())
-        m_picture = loadJpeg(std::exchange(m_file, QString()));
-    return m_picture;
-}
-
-QSize TImage::pictureSize() const
-{
-    return m_file.isEmpty() ? m_picture.size() : m_fileSize;
-}
-
-const QImage &TImage::pictureToDraw() const
-{
-    try {
-        return Picture();
-    } catch (const EJpegError &error) {
-        qWarning("%s", error.what());
-        return m_picture;
-    }
 }
 
 void TImage::SetStretch(bool stretch)
@@ -158,24 +122,17 @@ void TImage::SetStretch(bool stretch)
 void TImage::SetAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
-    if (m_autoSize && !pictureSize().isEmpty())
-        resize(pictureSize());
-}
-
-void TImage::showEvent(QShowEvent *event)
-{
-    // With its window, so that scrolling to the picture later decodes nothing.
-    pictureToDraw();
-    QWidget::showEvent(event);
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_stretch)
-        painter.drawImage(rect(), pictureToDraw());
+        painter.drawImage(rect(), m_picture);
     else
-        painter.drawImage(0, 0, pictureToDraw());
+        painter.drawImage(0, 0, m_picture);
 }
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)

@@ -71,28 +71,16 @@ public:
     explicit TImage(QWidget *parent);
 
     void SetPicture(const QImage &picture);
-    // A JPEG file, like the platform's JPEG pictures: its size is read at
-    // once (damage there throws EJpegError), its pixels are decoded when
-    // its window is first shown or the picture is first asked for.
-    void SetPictureFile(const QString &path);
-    // Throws EJpegError when a picture file turns out damaged beyond its
-    // header; the control then stays empty.
-    const QImage &Picture() const;
+    const QImage &Picture() const { return m_picture; }
     void SetStretch(bool stretch);
     bool Stretch() const { return m_stretch; }
     void SetAutoSize(bool autoSize);  // the control takes the picture's size
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSize pictureSize() const;
-    const QImage &pictureToDraw() const;
-
-    mutable QImage m_picture;
-    mutable QString m_file;  // still to be decoded
-    QSize m_fileSize;
+    QImage m_picture;
     bool m_stretch = false;
     bool m_autoSize = false;
 };

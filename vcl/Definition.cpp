@@ -169,7 +169,7 @@ QWidget *DefinitionLoader::createControl(const QJsonObject &control, QWidget *pa
         image->SetStretch(control.value("Stretch").toBool());
         image->SetAutoSize(control.value("AutoSize").toBool());
         try {
-            image->SetPictureFile(QStringLiteral(":/assets/") + control.value("Picture").toString());
+            image->SetPicture(loadJpeg(QStringLiteral(":/assets/") + control.value("Picture").toString()));
         } catch (const EJpegError &error) {
             fail(QString::fromUtf8(error.what()), name);
         }

@@ -14,7 +14,7 @@ namespace vcl {
 namespace {
 
 // libjpeg reports fatal errors through error_exit, which by default calls
-// exit(); ours jumps back into readJpeg instead.
+// exit(); ours jumps back into decodeJpeg instead.
 struct ErrorManager {
     jpeg_error_mgr base{};
     std::jmp_buf resume{};
@@ -47,17 +47,19 @@ constexpr J_COLOR_SPACE kOutputSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT
 constexpr J_COLOR_SPACE kOutputSpace = JCS_RGB;
 #endif
 
-// Runs `read` on a decompressor over `data` whose header has been read.
-// libjpeg's errors and warnings come back as EJpegError; as they jump over
-// the frame of `read`, it keeps nothing there that needs destroying.
-template <class Read>
-void readJpeg(const QByteArray &data, Read &&read)
+}  // namespace
+
+QImage decodeJpeg(const QByteArray &data)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpOnError;
     errors.base.emit_message = jumpOnWarning;
+
+    // Everything that must survive a longjmp is created before setjmp.
+    QImage image;
+    std::vector<JSAMPROW> rows;
     if (setjmp(errors.resume)) {
         jpeg_destroy_decompress(&info);
         throw EJpegError(std::string("damaged JPEG picture: ") + errors.message);
@@ -65,55 +67,27 @@ void readJpeg(const QByteArray &data, Read &&read)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    try {
-        if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels)
-            throw EJpegError("JPEG picture too large to hold");
-        read(info);
-    } catch (...) {
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels) {
         jpeg_destroy_decompress(&info);
-        throw;
+        throw EJpegError("JPEG picture too large to hold");
     }
+    info.out_color_space = kOutputSpace;
+    info.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&info);
+
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        jpeg_destroy_decompress(&info);
+        throw EJpegError("JPEG picture too large to hold");
+    }
+    // Decoded straight into the picture's rows, as many as libjpeg will.
+    rows.resize(info.output_height);
+    for (JDIMENSION y = 0; y < info.output_height; ++y)
+        rows[y] = image.scanLine(int(y));
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
+    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-}
-
-// The bytes of the picture at a path; one built into the program is read
-// where it lies.
-QByteArray bytesAt(const QString &path)
-{
-    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EJpegError("cannot open picture " + path.toStdString());
-    return file.readAll();
-}
-
-[[noreturn]] void failAt(const QString &path, const EJpegError &error)
-{
-    throw EJpegError(path.toStdString() + ": " + error.what());
-}
-
-}  // namespace
-
-QImage decodeJpeg(const QByteArray &data)
-{
-    QImage image;
-    std::vector<JSAMPROW> rows;
-    readJpeg(data, [&](jpeg_decompress_struct &info) {
-        info.out_color_space = kOutputSpace;
-        info.do_fancy_upsampling = TRUE;
-        jpeg_start_decompress(&info);
-        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-        if (image.isNull())
-            throw EJpegError("JPEG picture too large to hold");
-        // Decoded straight into the picture's rows, as many as libjpeg will.
-        rows.resize(info.output_height);
-        for (JDIMENSION y = 0; y < info.output_height; ++y)
-            rows[y] = image.scanLine(int(y));
-        while (info.output_scanline < info.output_height)
-            jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
-        jpeg_finish_decompress(&info);
-    });
 #ifndef JCS_EXTENSIONS
     // Three bytes a pixel widened to four in place, from the right.
     for (int y = 0; y < image.height(); ++y) {
@@ -125,29 +99,26 @@ QImage decodeJpeg(const QByteArray &data)
     return image;
 }
 
-QSize jpegSize(const QString &path)
-{
-    const QByteArray data = bytesAt(path);
-    QSize size;
-    try {
-        readJpeg(data, [&](jpeg_decompress_struct &info) { size = QSize(int(info.image_width), int(info.image_height)); });
-    } catch (const EJpegError &error) {
-        failAt(path, error);
-    }
-    return size;
-}
-
 QImage loadJpeg(const QString &path)
 {
     static QHash<QString, QImage> decoded;
     if (auto found = decoded.constFind(path); found != decoded.constEnd())
         return *found;
-    const QByteArray data = bytesAt(path);
+    // A picture built into the program is read where it lies.
+    QByteArray data;
+    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EJpegError("cannot open picture " + path.toStdString());
+        data = file.readAll();
+    }
     QImage image;
     try {
         image = decodeJpeg(data);
     } catch (const EJpegError &error) {
-        failAt(path, error);
+        throw EJpegError(path.toStdString() + ": " + error.what());
     }
     decoded.insert(path, image);
     return image;

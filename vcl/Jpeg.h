@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <stdexcept>
@@ -22,9 +21,5 @@ QImage decodeJpeg(const QByteArray &data);
 // shared copies afterwards, so pictures used by several windows cost one
 // decode and one buffer.
 QImage loadJpeg(const QString &path);
-
-// The size of the JPEG at a resource or file path, from its header alone;
-// damage there throws EJpegError, damage further on shows when decoding.
-QSize jpegSize(const QString &path);
 
 }  // namespace vcl

@@ -2,7 +2,6 @@
 // and JPEG pictures. Each damage must end in an error that says what and
 // where; nothing may crash, exit or hand out a half-read picture.
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,7 +90,6 @@ private slots:
     void damagedDefinition_data();
     void damagedDefinition();
     void missingDefinition();
-    void pictureDamagedInItsDataStaysEmpty();
 
 private:
     QTemporaryDir m_dir;
@@ -273,8 +271,8 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("missing picture")
         << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})"})
         << usual << 6 << "cannot open picture :/assets/none.jpg (Image1)";
-    QTest::newRow("picture damaged in its header")
-        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged-header.jpg"})"})
+    QTest::newRow("damaged picture")
+        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged.jpg"})"})
         << usual << 6 << "Premature end of JPEG file (Image1)";
     QTest::newRow("unknown control inside a panel")
         << definition({kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "Controls": [{"Name": "X1", "Kind": "TX"}]})"})
@@ -315,26 +313,6 @@ void DamagedInput::missingDefinition()
     } catch (const vcl::EInvalidOperation &caught) {
         QCOMPARE(QString::fromUtf8(caught.what()), QStringLiteral("Unit99.json:1: cannot open the window definition"));
     }
-}
-
-// Its header is whole, so the window builds; the damage shows when the
-// picture is decoded with the window's first showing.
-void DamagedInput::pictureDamagedInItsDataStaysEmpty()
-{
-    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged-data.jpg"})"}));
-    file.close();
-    vcl::TForm form(path, {{"Button1Click", [](TObject *) {}}});
-    auto *image = form.Find<vcl::TImage>(QStringLiteral("Image1"));
-    QCOMPARE(image->size(), QSize(100, 80));
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged-data.jpg: damaged JPEG picture: Premature end of JPEG file"));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(image->Picture().isNull());
-    form.grab();  // painted empty, without decoding again
 }
 
 QTEST_MAIN(DamagedInput)

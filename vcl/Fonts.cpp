@@ -7,7 +7,6 @@
 #include <QResource>
 #include <QScreen>
 
-#include <cmath>
 
 namespace vcl {
 namespace {

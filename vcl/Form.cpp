@@ -274,6 +274,8 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
+// Tab walks the tab order only; the scroll area adds no scrolling of its
+// own, the focus change scrolls the least amount.
 bool TForm::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);

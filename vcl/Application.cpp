@@ -45,7 +45,7 @@ void TApplication::Initialize()
     applyClassicLook();
     registerFonts();
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         const QString file = QStringLiteral(":/assets/icons/%1.png").arg(size);
         if (QFile::exists(file))
             icon.addFile(file, QSize(size, size));

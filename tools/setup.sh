@@ -9,7 +9,7 @@ build="$root/build"
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libjpeg62-turbo-dev libgtest-dev
+    qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev
     fonts-wine fonts-liberation fonts-comic-neue
     xvfb xauth x11-xkb-utils openbox xdotool x11-utils imagemagick wmctrl python3
     desktop-file-utils appstream dpkg-dev

@@ -7,6 +7,7 @@
 #include <QResource>
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
 
 namespace vcl {
 namespace {
@@ -55,10 +56,41 @@ const StandIn *standInFor(const QString &name)
     return nullptr;
 }
 
+// The programs draw with their built-in faces only, so the font library
+// gets a configuration of its own: no scan and matching of every face on
+// the machine at each start, and no local rule that changes how wide the
+// texts come out. Rendering as Debian sets it up by default.
+constexpr char privateConfiguration[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="pattern">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>
+)";
+
+// Must come before anything asks for a font: the font database is filled
+// from the current configuration the first time.
+void usePrivateConfiguration()
+{
+    FcConfig *config = FcConfigCreate();
+    if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(privateConfiguration), FcTrue) &&
+        FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);  // the library holds its own reference now
+        return;
+    }
+    if (config)
+        FcConfigDestroy(config);
+    qWarning("private font configuration refused; using the machine's");
+}
+
 }  // namespace
 
 void registerFonts()
 {
+    usePrivateConfiguration();
     QDirIterator files(QStringLiteral(":/fonts"), QDir::Files);
     while (files.hasNext()) {
         // Stored uncompressed, a face is handed over where it lies in the
@@ -70,6 +102,8 @@ void registerFonts()
         else
             QFontDatabase::addApplicationFont(face.fileName());
     }
+    // Also the font of the platform's own dialogs, the message boxes.
+    QGuiApplication::setFont(toQFont(TFont{}));
 }
 
 QFont toQFont(const TFont &font)

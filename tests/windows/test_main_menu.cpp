@@ -1,5 +1,6 @@
 // The main menu and the About box of both programs: texts, keyboard use,
 // focus after a window closes, scrolling and the About box's placement.
+#include <QFontDatabase>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -36,6 +37,7 @@ class MainMenu : public QObject {
     Q_OBJECT
 private slots:
     void showsItsOwnTexts();
+    void drawsWithItsBuiltInFacesOnly();
     void keysWalkTheTabOrder_data();
     void keysWalkTheTabOrder();
     void enterOpensAndFocusComesBack_data();
@@ -62,6 +64,18 @@ void MainMenu::showsItsOwnTexts()
     // From top to bottom: rules, exercises, About.
     QVERIFY(button(Form1, "Button3")->y() < button(Form1, "Button1")->y());
     QVERIFY(button(Form1, "Button1")->y() < button(Form1, "Button2")->y());
+}
+
+void MainMenu::drawsWithItsBuiltInFacesOnly()
+{
+    RunningProgram running(program);
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    // Besides the generic names that the toolkit always lists.
+    QCOMPARE(families, QStringList({"Comic Neue", "Liberation Sans", "MS Sans Serif", "Monospace", "Sans Serif", "Serif", "Tahoma"}));
+    // The message boxes too, which take the program's font.
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QString("MS Sans Serif"));
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 13);
 }
 
 void MainMenu::keysWalkTheTabOrder_data()

@@ -76,7 +76,7 @@ int startup(char **argv)
 }
 
 // The pictures as libjpeg decodes them for the program, without anything
-// of ours around it; their bytes as the program holds them, 32 bits a pixel.
+// of ours around it; their bytes as the program holds them, 24 bits a pixel.
 int decode()
 {
     std::vector<QByteArray> files;
@@ -106,7 +106,7 @@ int decode()
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
-        bytes += 4LL * info.output_width * info.output_height;
+        bytes += ((3LL * info.output_width + 3) & ~3LL) * info.output_height;
         jpeg_destroy_decompress(&info);
         total += nowMs() - start;
     }

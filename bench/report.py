@@ -73,7 +73,7 @@ line("ours", [f"{m:.1f}" for m in ours_mb], "MB")
 for key, label in [("RssAnon", "  anonymous, now"), ("RssFile", "  mapped from files, now")]:
     line(label, [f"{median(startup[p], key) / 1024:.1f}" for p in programs], f"MB (empty {median(empty, key) / 1024:.1f})")
 decoded_mb = [decode[p][0]["decoded_bytes"] / 2**20 for p in programs]
-line("decoded pictures (32 bits a pixel)", [f"{d:.1f}" for d in decoded_mb], "MB")
+line("decoded pictures (24 bits a pixel, as held)", [f"{d:.1f}" for d in decoded_mb], "MB")
 line("(ours - empty) / decoded", [f"{(m - empty_mb) / d:.2f}" for m, d in zip(ours_mb, decoded_mb)], "", "target <= 1.5")
 every_mb = [median(every[p], "every_rss_kb") / 1024 for p in programs]
 line("ours, every window shown once", [f"{m:.1f}" for m in every_mb], "MB")

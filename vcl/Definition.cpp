@@ -182,11 +182,12 @@ QWidget *DefinitionLoader::createControl(const QJsonObject &control, QWidget *pa
         place(widget, control, align == QLatin1String("None") && !control.value("AutoSize").toBool());
     } else if (kind == QLatin1String("TMemo")) {
         auto *memo = new TMemo(parent);
+        // Sized before it gets its text, which is then laid out only once.
+        place(memo, control, true);
         memo->SetFont(fontOf(control, name));
         memo->SetLines(stringsOf(control.value("Lines")));
         memo->SetReadOnly(control.value("ReadOnly").toBool());
         widget = memo;
-        place(widget, control, true);
     } else if (kind == QLatin1String("TBevel")) {
         widget = new TBevel(parent);
         place(widget, control, true);

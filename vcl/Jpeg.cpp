@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/mman.h>
 
 namespace vcl {
 namespace {
@@ -39,13 +40,35 @@ void jumpOnWarning(j_common_ptr info, int level)
 // Far beyond any picture of ours; refused before anything is allocated.
 constexpr unsigned long long kMaxPixels = 1ULL << 24;
 
-#ifdef JCS_EXTENSIONS
-// The bytes of QImage::Format_RGB32 in memory; libjpeg fills the spare
-// byte with 0xFF.
-constexpr J_COLOR_SPACE kOutputSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+// A picture's pixels are all written at once as it is decoded: its memory
+// is mapped with every page already in place rather than paged in one by
+// one on first touch, which costs several times more.
+struct Mapping {
+    void *address;
+    size_t length;
+};
+
+void unmap(void *info)
+{
+    auto *mapping = static_cast<Mapping *>(info);
+    munmap(mapping->address, mapping->length);
+    delete mapping;
+}
+
+// Three bytes a pixel, as libjpeg gives them; null if there is no memory.
+QImage allocateRgbImage(int width, int height)
+{
+    const qsizetype bytesPerLine = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    const size_t length = size_t(bytesPerLine) * size_t(height);
+#ifdef MAP_POPULATE
+    void *address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address == MAP_FAILED)
+        return {};
+    return QImage(static_cast<uchar *>(address), width, height, bytesPerLine, QImage::Format_RGB888, unmap, new Mapping{address, length});
 #else
-constexpr J_COLOR_SPACE kOutputSpace = JCS_RGB;
+    return QImage(width, height, QImage::Format_RGB888);
 #endif
+}
 
 }  // namespace
 
@@ -71,31 +94,24 @@ QImage decodeJpeg(const QByteArray &data)
         jpeg_destroy_decompress(&info);
         throw EJpegError("JPEG picture too large to hold");
     }
-    info.out_color_space = kOutputSpace;
+    info.out_color_space = JCS_RGB;
     info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&info);
 
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    image = allocateRgbImage(int(info.output_width), int(info.output_height));
     if (image.isNull()) {
         jpeg_destroy_decompress(&info);
         throw EJpegError("JPEG picture too large to hold");
     }
     // Decoded straight into the picture's rows, as many as libjpeg will.
+    uchar *pixels = image.bits();
     rows.resize(info.output_height);
     for (JDIMENSION y = 0; y < info.output_height; ++y)
-        rows[y] = image.scanLine(int(y));
+        rows[y] = pixels + qsizetype(y) * image.bytesPerLine();
     while (info.output_scanline < info.output_height)
         jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-#ifndef JCS_EXTENSIONS
-    // Three bytes a pixel widened to four in place, from the right.
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = image.width() - 1; x >= 0; --x)
-            reinterpret_cast<QRgb *>(line)[x] = qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]);
-    }
-#endif
     return image;
 }
 

@@ -13,7 +13,7 @@ struct EJpegError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Decodes a whole JPEG file held in memory into an RGB32 image.
+// Decodes a whole JPEG file held in memory into an RGB888 image.
 // Damaged or unsupported data throws EJpegError; libjpeg never exits.
 QImage decodeJpeg(const QByteArray &data);
 

@@ -124,14 +124,13 @@ void DamagedInput::intactPictureAsLibjpegDecodesIt()
     jpeg_destroy_decompress(&info);
 
     const QImage image = vcl::decodeJpeg(jpeg);
-    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.format(), QImage::Format_RGB888);
     QCOMPARE(image.size(), QSize(int(info.output_width), int(info.output_height)));
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const unsigned char *expected = rgb.data() + (size_t(y) * image.width() + x) * 3;
-            if (line[x] != qRgb(expected[0], expected[1], expected[2]))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(line[x], 8, 16)));
+            if (image.pixel(x, y) != qRgb(expected[0], expected[1], expected[2]))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16)));
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "ClassicLook.h"
 #include "Fonts.h"
+#include "Pictures.h"
 
 namespace vcl {
 
@@ -42,6 +43,8 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    // Ahead of the windows that show them, on a second core.
+    m_pictureDecoder = std::make_unique<PictureDecoder>(PictureDecoder::builtIn());
     applyClassicLook();
     registerFonts();
     QIcon icon;

@@ -12,6 +12,7 @@
 
 #include "Gauge.h"
 #include "Jpeg.h"
+#include "Pictures.h"
 
 namespace vcl {
 namespace {

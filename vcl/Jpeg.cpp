@@ -1,9 +1,5 @@
 #include "Jpeg.h"
 
-#include <QFile>
-#include <QHash>
-#include <QResource>
-
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -112,31 +108,6 @@ QImage decodeJpeg(const QByteArray &data)
         jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return image;
-}
-
-QImage loadJpeg(const QString &path)
-{
-    static QHash<QString, QImage> decoded;
-    if (auto found = decoded.constFind(path); found != decoded.constEnd())
-        return *found;
-    // A picture built into the program is read where it lies.
-    QByteArray data;
-    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EJpegError("cannot open picture " + path.toStdString());
-        data = file.readAll();
-    }
-    QImage image;
-    try {
-        image = decodeJpeg(data);
-    } catch (const EJpegError &error) {
-        throw EJpegError(path.toStdString() + ": " + error.what());
-    }
-    decoded.insert(path, image);
     return image;
 }
 

@@ -17,9 +17,4 @@ struct EJpegError : std::runtime_error {
 // Damaged or unsupported data throws EJpegError; libjpeg never exits.
 QImage decodeJpeg(const QByteArray &data);
 
-// Decodes the JPEG at a resource or file path once per run and hands out
-// shared copies afterwards, so pictures used by several windows cost one
-// decode and one buffer.
-QImage loadJpeg(const QString &path);
-
 }  // namespace vcl

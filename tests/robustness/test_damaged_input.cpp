@@ -12,6 +12,7 @@
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
 #include "vcl/Jpeg.h"
+#include "vcl/Pictures.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ private slots:
     void damagedPicture_data();
     void damagedPicture();
     void failedPictureIsReadAgainOnceRepaired();
+    void picturesDecodedAheadAreSharedAndFailuresStillTold();
     void intactDefinitionLoads();
     void damagedDefinition_data();
     void damagedDefinition();
@@ -199,6 +201,38 @@ void DamagedInput::failedPictureIsReadAgainOnceRepaired()
     QCOMPARE(first, vcl::decodeJpeg(jpeg));
     // Decoded once: every later load shares the first one's pixels.
     QCOMPARE(vcl::loadJpeg(path).constBits(), first.constBits());
+}
+
+// The worker and the windows asking for the same pictures at once, from
+// opposite ends: each picture is decoded once, whoever gets to it, and a
+// damaged one the worker gave up on is still reported to the window.
+void DamagedInput::picturesDecodedAheadAreSharedAndFailuresStillTold()
+{
+    const QByteArray jpeg = readAsset(QStringLiteral("background.jpg"));
+    const QImage expected = vcl::decodeJpeg(jpeg);
+    QStringList paths;
+    for (int i = 0; i < 12; ++i) {
+        paths << m_dir.filePath(QStringLiteral("ahead-%1.jpg").arg(i));
+        QFile file(paths.back());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(i == 5 ? jpeg.left(jpeg.size() / 2) : jpeg);
+    }
+    std::vector<QImage> first(paths.size());
+    {
+        const vcl::PictureDecoder decoder(paths);
+        for (qsizetype i = paths.size() - 1; i >= 0; --i) {
+            if (i == 5)
+                expectJpegError([&] { return vcl::loadJpeg(paths[i]); }, paths[i] + QStringLiteral(": damaged JPEG picture"));
+            else
+                first[i] = vcl::loadJpeg(paths[i]);
+        }
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (i == 5)
+            continue;
+        QCOMPARE(first[i], expected);
+        QCOMPARE(vcl::loadJpeg(paths[i]).constBits(), first[i].constBits());
+    }
 }
 
 // The definition that the damaged ones are made from.

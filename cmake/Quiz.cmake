@@ -44,11 +44,7 @@ function(add_quiz_program name)
     foreach(picture IN LISTS QUIZ_PICTURES)
         add_resource(${PROJECT_SOURCE_DIR}/assets/${picture} assets/${picture})
     endforeach()
-    # The window frame, the task bar and the window switcher; larger sizes
-    # come from the installed icon theme.
-    foreach(size 16 24 32 48 64)
-        add_resource(${PROJECT_SOURCE_DIR}/assets/icons/${size}.png assets/icons/${size}.png)
-    endforeach()
+    add_resource(${PROJECT_SOURCE_DIR}/assets/mainicon.ico assets/mainicon.ico)
     foreach(font IN LISTS QUIZ_FONT_FILES)
         get_filename_component(font_name ${font} NAME)
         add_resource(${font} fonts/${font_name})

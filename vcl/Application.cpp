@@ -2,12 +2,13 @@
 
 #include <QDialog>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QResource>
 
 #include "ClassicLook.h"
 #include "Fonts.h"
+#include "Icon.h"
 #include "Pictures.h"
 
 namespace vcl {
@@ -47,13 +48,11 @@ void TApplication::Initialize()
     m_pictureDecoder = std::make_unique<PictureDecoder>(PictureDecoder::builtIn());
     applyClassicLook();
     registerFonts();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        const QString file = QStringLiteral(":/assets/icons/%1.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    // The sizes a window frame, the task bar and the window switcher use;
+    // larger ones come from the installed icon theme.
+    const QResource ico(QStringLiteral(":/assets/mainicon.ico"));
+    if (ico.isValid() && ico.compressionAlgorithm() == QResource::NoCompression)
+        QApplication::setWindowIcon(iconFromIco(QByteArray::fromRawData(reinterpret_cast<const char *>(ico.data()), qsizetype(ico.size())), 64));
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form)

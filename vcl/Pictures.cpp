@@ -126,8 +126,10 @@ PictureDecoder::~PictureDecoder()
 QStringList PictureDecoder::builtIn()
 {
     QStringList paths;
-    for (QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.jpg")}, QDir::Files); it.hasNext();)
-        paths << it.next();
+    // Matched by hand: a name filter would compile a regular expression.
+    for (QDirIterator it(QStringLiteral(":/assets"), QDir::Files); it.hasNext();)
+        if (const QString path = it.next(); path.endsWith(QLatin1String(".jpg")))
+            paths << path;
     return paths;
 }
 

@@ -11,6 +11,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
+#include "vcl/Icon.h"
 #include "vcl/Jpeg.h"
 #include "vcl/Pictures.h"
 
@@ -88,6 +89,7 @@ private slots:
     void damagedPicture();
     void failedPictureIsReadAgainOnceRepaired();
     void picturesDecodedAheadAreSharedAndFailuresStillTold();
+    void iconFileWholeAndCut();
     void intactDefinitionLoads();
     void damagedDefinition_data();
     void damagedDefinition();
@@ -232,6 +234,25 @@ void DamagedInput::picturesDecodedAheadAreSharedAndFailuresStillTold()
             continue;
         QCOMPARE(first[i], expected);
         QCOMPARE(vcl::loadJpeg(paths[i]).constBits(), first[i].constBits());
+    }
+}
+
+// The window icon's 32-bit images, the same pixels as the installed PNGs;
+// an icon file cut anywhere gives only whole images, or none.
+void DamagedInput::iconFileWholeAndCut()
+{
+    const QByteArray ico = readAsset(QStringLiteral("mainicon.ico"));
+    const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    const QIcon whole = vcl::iconFromIco(ico, 64);
+    QCOMPARE(whole.availableSizes(), sizes);
+    for (const QSize &size : sizes) {
+        const QImage png(QStringLiteral(ASSETS_DIR "/icons/%1.png").arg(size.width()));
+        QCOMPARE(whole.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+    }
+    for (qsizetype length = 0; length < ico.size(); length += 97) {
+        const QIcon cut = vcl::iconFromIco(ico.left(length), 64);
+        for (const QSize &size : cut.availableSizes())
+            QCOMPARE(cut.pixmap(size).toImage(), whole.pixmap(size).toImage());
     }
 }
 

@@ -38,6 +38,7 @@ class MainMenu : public QObject {
 private slots:
     void showsItsOwnTexts();
     void drawsWithItsBuiltInFacesOnly();
+    void iconFromTheProgramsIconFile();
     void keysWalkTheTabOrder_data();
     void keysWalkTheTabOrder();
     void enterOpensAndFocusComesBack_data();
@@ -76,6 +77,12 @@ void MainMenu::drawsWithItsBuiltInFacesOnly()
     // The message boxes too, which take the program's font.
     QCOMPARE(QFontInfo(QApplication::font()).family(), QString("MS Sans Serif"));
     QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 13);
+}
+
+void MainMenu::iconFromTheProgramsIconFile()
+{
+    RunningProgram running(program);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 void MainMenu::keysWalkTheTabOrder_data()

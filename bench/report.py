@@ -84,7 +84,7 @@ line("application object, look, fonts, icon", [f"{median(build[p], 'application_
 line("every window", [f"{median(build[p], 'forms_ms'):.1f}" for p in programs], "ms")
 line("libjpeg alone", [f"{d:.1f}" for d in decode_ms], "ms")
 
-print("First opening of the sheet: click to its first paint, its pictures decoded")
+print("First opening of the sheet: click to its first paint")
 line("opened", [f"{median(opening[p], 'open_ms'):.1f}" for p in programs], "ms")
 
 print("Answer: click to the score meter repainted")

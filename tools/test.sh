@@ -2,9 +2,10 @@
 # Builds everything and runs every test, then runs them again on a build
 # with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer:
 #   bash tools/test.sh
-# The second run builds and runs only the tests that exercise our code
-# in-process (label "checked"): the end-to-end tests drive the programs from
-# outside, the fuzzers bring sanitizers of their own.
+# The second run builds and runs the tests labelled "checked": those that
+# exercise our code in-process, and the end-to-end tests on the sanitized
+# programs, whose reports at exit fail them. The fuzzers bring sanitizers of
+# their own; the desktop file checks run no code of ours.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

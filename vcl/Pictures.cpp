@@ -110,8 +110,8 @@ PictureDecoder::PictureDecoder(QStringList paths)
                 continue;
             try {
                 decodeClaimed(pictures, path);
-            } catch (const EJpegError &) {
-                // Told to the window that names the picture, when it asks.
+            } catch (...) {
+                // Found again, and told, by the window that names the picture.
             }
         }
     });

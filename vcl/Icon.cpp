@@ -35,7 +35,7 @@ QIcon iconFromIco(const QByteArray &ico, int maxSize)
         if (size > maxSize || read16(ico, entry + 6) != 32 || offset > quint32(ico.size()) || length > ico.size() - offset)
             continue;
         // A bitmap of twice the height (colours, then the unused AND mask),
-        // rows bottom up, each pixel B, G, R, A: ARGB32 in a little-endian word.
+        // rows bottom up, each pixel four bytes: blue, green, red, alpha.
         const qsizetype pixelBytes = qsizetype(size) * size * 4;
         if (length < bitmapHeaderSize + pixelBytes || read32(ico, offset) != bitmapHeaderSize || int(read32(ico, offset + 4)) != size ||
             int(read32(ico, offset + 8)) != 2 * size || read16(ico, offset + 14) != 32 || read32(ico, offset + 16) != 0)
@@ -43,10 +43,10 @@ QIcon iconFromIco(const QByteArray &ico, int maxSize)
         QImage image(size, size, QImage::Format_ARGB32);
         const char *rows = ico.constData() + offset + bitmapHeaderSize;
         for (int y = 0; y < size; ++y) {
-            const char *row = rows + qsizetype(size - 1 - y) * size * 4;
+            const auto *row = reinterpret_cast<const uchar *>(rows + qsizetype(size - 1 - y) * size * 4);
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < size; ++x)
-                reinterpret_cast<QRgb *>(image.scanLine(y))[x] =
-                    qRgba(uchar(row[4 * x + 2]), uchar(row[4 * x + 1]), uchar(row[4 * x]), uchar(row[4 * x + 3]));
+                line[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
         }
         icon.addPixmap(QPixmap::fromImage(image));
     }

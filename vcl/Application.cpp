@@ -4,12 +4,12 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
-#include <QResource>
 
 #include "ClassicLook.h"
 #include "Fonts.h"
 #include "Icon.h"
 #include "Pictures.h"
+#include "Resources.h"
 
 namespace vcl {
 
@@ -50,9 +50,8 @@ void TApplication::Initialize()
     registerFonts();
     // The sizes a window frame, the task bar and the window switcher use;
     // larger ones come from the installed icon theme.
-    const QResource ico(QStringLiteral(":/assets/mainicon.ico"));
-    if (ico.isValid() && ico.compressionAlgorithm() == QResource::NoCompression)
-        QApplication::setWindowIcon(iconFromIco(QByteArray::fromRawData(reinterpret_cast<const char *>(ico.data()), qsizetype(ico.size())), 64));
+    if (const auto ico = readWhole(QStringLiteral(":/assets/mainicon.ico")))
+        QApplication::setWindowIcon(iconFromIco(*ico, 64));
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form)

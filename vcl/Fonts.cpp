@@ -4,10 +4,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QResource>
 #include <QScreen>
 
 #include <fontconfig/fontconfig.h>
+
+#include "Resources.h"
 
 namespace vcl {
 namespace {
@@ -93,14 +94,11 @@ void registerFonts()
     usePrivateConfiguration();
     QDirIterator files(QStringLiteral(":/fonts"), QDir::Files);
     while (files.hasNext()) {
-        // Stored uncompressed, a face is handed over where it lies in the
-        // program; read from a path, it would be copied once for the font
-        // database and once more for drawing.
-        const QResource face(files.next());
-        if (face.compressionAlgorithm() == QResource::NoCompression)
-            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), qsizetype(face.size())));
-        else
-            QFontDatabase::addApplicationFont(face.fileName());
+        // Handed over where it lies in the program: read from a path, a face
+        // would be copied once for the font database and once more for
+        // drawing.
+        if (const auto face = readWhole(files.next()))
+            QFontDatabase::addApplicationFontFromData(*face);
     }
     // Also the font of the platform's own dialogs, the message boxes.
     QGuiApplication::setFont(toQFont(TFont{}));

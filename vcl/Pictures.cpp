@@ -1,7 +1,6 @@
 #include "Pictures.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QHash>
 #include <QResource>
 
@@ -10,6 +9,7 @@
 #include <mutex>
 
 #include "Jpeg.h"
+#include "Resources.h"
 
 namespace vcl {
 namespace {
@@ -30,18 +30,11 @@ Store &store()
 
 QImage readAndDecode(const QString &path)
 {
-    // A picture built into the program is read where it lies.
-    QByteArray data;
-    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EJpegError("cannot open picture " + path.toStdString());
-        data = file.readAll();
-    }
+    const auto data = readWhole(path);
+    if (!data)
+        throw EJpegError("cannot open picture " + path.toStdString());
     try {
-        return decodeJpeg(data);
+        return decodeJpeg(*data);
     } catch (const EJpegError &error) {
         throw EJpegError(path.toStdString() + ": " + error.what());
     }

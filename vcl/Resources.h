@@ -1,0 +1,16 @@
+// Files the program reads whole: its built-in resources, or files on disk.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace vcl {
+
+// The bytes at a resource or file path; nothing if it cannot be read.
+// A resource stored uncompressed is handed out where it lies in the
+// program, without a copy.
+std::optional<QByteArray> readWhole(const QString &path);
+
+}  // namespace vcl

@@ -20,9 +20,11 @@ fi
 
 shot="$build/$program-screenshot.png"
 echo "No display here: starting $program on a virtual screen to take a screenshot."
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# -noreset: each probe below connects and leaves, and a server that resets
+# when its last client leaves would refuse the program starting meanwhile.
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     "$1" & pid=$!
-    for _ in $(seq 50); do xdotool search --name "Zorbinek By Gorlax" >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 100); do xdotool search --onlyvisible --name "Zorbinek By Gorlax" >/dev/null 2>&1 && break; sleep 0.1; done
     sleep 0.5
     import -window root "$2"
     kill "$pid"; wait "$pid" 2>/dev/null || true

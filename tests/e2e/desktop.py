@@ -126,18 +126,35 @@ class Desktop:
         # A Polish pupil's keyboard: AltGr gives the Polish letters, so typing
         # them never remaps keys behind the programs' backs.
         self.x("setxkbmap", "-layout", "pl")
-        self._spawn(["openbox"], "openbox.log", env=self.env)
-        self.wait_until("the window manager", lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+        window_manager = self._spawn(["openbox"], "openbox.log", env=self.env)
+        self.wait_until("the window manager", lambda: self._window_manager_running(window_manager), timeout=40)
+
+    def _window_manager_running(self, process):
+        """True once a window manager manages the screen: the root names a
+        check window that names itself back, as the window manager sets it
+        up last. A window manager that ended has failed, and says why."""
+        if process.poll() is not None:
+            raise Failure(f"the window manager ended with exit code {process.returncode}")
+        check_window = lambda *where: re.search(
+            r"window id # (0x[0-9a-f]+)", self.x("xprop", *where, "_NET_SUPPORTING_WM_CHECK", check=False))
+        on_root = check_window("-root")
+        if on_root is None:
+            return False
+        on_itself = check_window("-id", on_root.group(1))
+        return on_itself is not None and int(on_itself.group(1), 16) == int(on_root.group(1), 16)
 
     def _start_server(self):
         """Xvfb on a display number of its own. Its lock file makes the number
         ours (a server already holding it makes ours end at once), and it
-        writes the number when it takes clients."""
+        writes the number when it takes clients. It must not reset when its
+        last client leaves: a client that connects during the reset (the
+        window manager just after setxkbmap, the program after a probe) is
+        refused."""
         for _ in range(20):
             number = str(random.randrange(1000, 10000))
             reader, writer = os.pipe()
             server = self._spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
-                                  "%dx%dx24" % SCREEN, "-nolisten", "tcp"], "xvfb.log", pass_fds=[writer], env=self.env)
+                                  "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
             os.close(writer)
             with os.fdopen(reader) as ready:
                 if select.select([ready], [], [], 30)[0] and ready.readline().strip() == number:

@@ -164,11 +164,21 @@ void TMemo::SetReadOnly(bool readOnly)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+// A tab stop every eight average characters, the average taken as the
+// classic dialogs take it: over the widths of the 52 letters, rounded. The
+// font's own average is no use here, as a bitmap face reports it in font
+// units rather than pixels.
+static int classicTabStop(const QFont &font)
+{
+    const int letters = QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    const int averageWidth = (letters / 26 + 1) / 2;
+    return 8 * averageWidth;
+}
+
 void TMemo::SetFont(const TFont &font)
 {
     setFont(toQFont(font));
-    // Tab stops every eight average characters.
-    setTabStopDistance(QFontMetrics(toQFont(font)).averageCharWidth() * 8);
+    setTabStopDistance(classicTabStop(toQFont(font)));
 }
 
 void TMemo::wheelEvent(QWheelEvent *event)

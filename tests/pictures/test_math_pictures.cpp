@@ -79,6 +79,24 @@ QPointF pixelOf(QPointF point)
     return {250 + 25 * point.x(), 209 - 20.75 * point.y()};
 }
 
+// Both pixel columns of the y axis, or both pixel rows of the x axis, from
+// `first` to `last`.
+QList<QPoint> column(int first, int last)
+{
+    QList<QPoint> pixels;
+    for (int y = first; y <= last; ++y)
+        pixels << QPoint(249, y) << QPoint(250, y);
+    return pixels;
+}
+
+QList<QPoint> row(int first, int last)
+{
+    QList<QPoint> pixels;
+    for (int x = first; x <= last; ++x)
+        pixels << QPoint(x, 208) << QPoint(x, 209);
+    return pixels;
+}
+
 }  // namespace
 
 class TestMathPictures : public QObject {
@@ -175,6 +193,35 @@ private slots:
         for (int y = 0; y < kGridHeight; ++y)
             beside += isDarkBlue(image.pixel(247, y)) + isDarkBlue(image.pixel(252, y));
         QVERIFY2(beside < 0.1 * axis.size(), qPrintable(QString::number(beside)));
+    }
+
+    void linesKeepTheirColours_data() { axesCrossTheWholePicture_data(); }
+
+    // Thin lines come out of compression in their own colours: the red line
+    // left of the y axis, from the origin down to y = -3, is red all along,
+    // and each axis is dark blue on both sides of the origin alike.
+    void linesKeepTheirColours()
+    {
+        QFETCH(QString, file);
+        const QImage image = asset(file);
+        for (int y = 211; y <= 269; ++y) {
+            const QRgb pixel = image.pixel(248, y);
+            QVERIFY2(qRed(pixel) >= qMax(qGreen(pixel), qBlue(pixel)) + 80,
+                     qPrintable(QStringLiteral("red line at row %1 is %2,%3,%4").arg(y).arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel))));
+        }
+        const struct {
+            const char *side;
+            QList<QPoint> pixels;
+        } sides[] = {
+            {"y axis above the origin", column(12, 205)},
+            {"y axis below the origin", column(213, 417)},
+            {"x axis left of the origin", row(0, 245)},
+            {"x axis right of the origin", row(254, 487)},
+        };
+        for (const auto &[side, pixels] : sides) {
+            const auto blue = std::count_if(pixels.begin(), pixels.end(), [&](QPoint p) { return isDarkBlue(image.pixel(p)); });
+            QVERIFY2(blue >= 0.95 * pixels.size(), qPrintable(QStringLiteral("%1: %2 of %3 pixels dark blue").arg(side).arg(blue).arg(pixels.size())));
+        }
     }
 
     // A closed, unfilled outline through its four corners and the middles of its sides.

@@ -86,9 +86,9 @@ QFont fontFromFile(const QString &path, int pixelSize, QFont::Weight weight)
     return font;
 }
 
-void saveJpeg(const QImage &image, const QString &folder, const QString &name)
+void saveJpeg(const QImage &image, const QString &folder, const QString &name, Detail detail)
 {
-    writeJpeg(image, folder + QLatin1Char('/') + name);
+    writeJpeg(image, folder + QLatin1Char('/') + name, detail);
 }
 
 }  // namespace pictures

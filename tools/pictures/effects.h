@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include "jpeg_writer.h"
+
 namespace pictures {
 
 // A raised edge: `light` along the top and left, `dark` along the right and
@@ -22,6 +24,6 @@ QImage blurred(const QImage &image, int radius);
 QFont fontFromFile(const QString &path, int pixelSize, QFont::Weight weight);
 
 // Writes `image` as JPEG under `folder`.
-void saveJpeg(const QImage &image, const QString &folder, const QString &name);
+void saveJpeg(const QImage &image, const QString &folder, const QString &name, Detail detail = Detail::Photograph);
 
 }  // namespace pictures

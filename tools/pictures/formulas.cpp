@@ -95,7 +95,7 @@ void drawFormulaPictures(const QString &folder)
 {
     for (const FormulaPicture &picture : kFormulas)
         saveJpeg(drawFormula(QString::fromUtf16(picture.formula), picture.size), folder,
-                 QString::fromLatin1(picture.file));
+                 QString::fromLatin1(picture.file), Detail::LineDrawing);
 }
 
 }  // namespace pictures::math

@@ -59,7 +59,7 @@ void drawFigure(const Figure &figure, const QString &folder)
     for (const NamedPoint &point : figure.points)
         grid::drawPoint(painter, point.pixel, QChar(point.name), point.side);
     painter.end();
-    saveJpeg(image, folder, QString::fromLatin1(figure.file));
+    saveJpeg(image, folder, QString::fromLatin1(figure.file), Detail::LineDrawing);
 }
 
 void drawSpecialFigure(const QString &folder)
@@ -74,7 +74,7 @@ void drawSpecialFigure(const QString &folder)
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(outline);
     painter.end();
-    saveJpeg(image, folder, QStringLiteral("figure-special.jpg"));
+    saveJpeg(image, folder, QStringLiteral("figure-special.jpg"), Detail::LineDrawing);
 }
 
 void drawAxesRules(const QString &folder)
@@ -103,7 +103,7 @@ void drawAxesRules(const QString &folder)
     drawLine(painter, QStringLiteral("Oś Y"), kAxisCaps, 419, 347, grid::kInk);
 
     painter.end();
-    saveJpeg(image, folder, QStringLiteral("axes-rules.jpg"));
+    saveJpeg(image, folder, QStringLiteral("axes-rules.jpg"), Detail::LineDrawing);
 }
 
 }  // namespace

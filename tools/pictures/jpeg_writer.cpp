@@ -9,7 +9,7 @@
 
 namespace pictures {
 
-void writeJpeg(const QImage &image, const QString &path, int quality)
+void writeJpeg(const QImage &image, const QString &path, Detail detail)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(path.toLocal8Bit().constData(), "wb"), &std::fclose);
@@ -26,7 +26,13 @@ void writeJpeg(const QImage &image, const QString &path, int quality)
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
+    if (detail == Detail::LineDrawing) {
+        for (int component = 0; component < info.num_components; ++component)
+            info.comp_info[component].h_samp_factor = info.comp_info[component].v_samp_factor = 1;
+        jpeg_set_quality(&info, 95, TRUE);
+    } else {
+        jpeg_set_quality(&info, 92, TRUE);
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(info.next_scanline)));

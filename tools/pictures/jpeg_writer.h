@@ -7,7 +7,13 @@
 
 namespace pictures {
 
+// What a picture shows decides how it is compressed. Photographs keep their
+// colour at half resolution (2x2 chroma subsampling), which blurs a line one
+// or two pixels thin into the colours around it; line drawings keep colour
+// at every pixel and at a higher quality.
+enum class Detail { Photograph, LineDrawing };
+
 // Throws std::runtime_error when the file cannot be written.
-void writeJpeg(const QImage &image, const QString &path, int quality = 92);
+void writeJpeg(const QImage &image, const QString &path, Detail detail);
 
 }  // namespace pictures

@@ -6,7 +6,12 @@
 #include <QPointF>
 #include <QtTest>
 
+#include "tests/pictures/GridFigure.h"
 #include "vcl/Jpeg.h"
+
+using gridFigure::discCentres;
+using gridFigure::isBlack;
+using gridFigure::pixelOf;
 
 namespace {
 
@@ -21,11 +26,6 @@ QImage asset(const QString &name)
     return vcl::decodeJpeg(file.readAll());
 }
 
-bool isBlack(QRgb pixel)
-{
-    return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 100;
-}
-
 bool isDarkBlue(QRgb pixel)
 {
     return qBlue(pixel) > qRed(pixel) + 40 && qBlue(pixel) > qGreen(pixel) + 30 && qGray(pixel) < 110;
@@ -34,49 +34,6 @@ bool isDarkBlue(QRgb pixel)
 bool isPaleBlue(QRgb pixel)
 {
     return qGray(pixel) > 190 && qBlue(pixel) > qRed(pixel) + 20;
-}
-
-// Centres of the filled discs: black blobs 5 to 9 px across that fill most
-// of their box. Letters, arrows and outlines are larger or hollow.
-QList<QPointF> discCentres(const QImage &image)
-{
-    QList<QPointF> centres;
-    QList<bool> seen(qsizetype(image.width()) * image.height(), false);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (seen[y * image.width() + x] || !isBlack(image.pixel(x, y)))
-                continue;
-            QList<QPoint> blob{{x, y}};
-            seen[y * image.width() + x] = true;
-            QRect box(x, y, 1, 1);
-            QPointF sum;
-            for (qsizetype i = 0; i < blob.size(); ++i) {
-                const QPoint p = blob[i];
-                sum += p;
-                box |= QRect(p, QSize(1, 1));
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QPoint q = p + QPoint(dx, dy);
-                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
-                            || !isBlack(image.pixel(q)))
-                            continue;
-                        seen[q.y() * image.width() + q.x()] = true;
-                        blob.append(q);
-                    }
-                }
-            }
-            const bool discSized = box.width() >= 5 && box.width() <= 9 && box.height() >= 5 && box.height() <= 9;
-            if (discSized && blob.size() >= 0.6 * box.width() * box.height())
-                centres.append(sum / blob.size());
-        }
-    }
-    return centres;
-}
-
-// Where the sheet's scale puts the point (x, y).
-QPointF pixelOf(QPointF point)
-{
-    return {250 + 25 * point.x(), 209 - 20.75 * point.y()};
 }
 
 // Both pixel columns of the y axis, or both pixel rows of the x axis, from
@@ -136,7 +93,7 @@ private slots:
         QTest::addColumn<QList<QPointF>>("points");
         QTest::newRow("Rysunek 1") << "figure-1.jpg"
                                    << QList<QPointF>{{3.8, 6.0}, {6.1, -7.8}, {-2.0, -6.0}, {-8.0, 3.8}};
-        QTest::newRow("Rysunek 2") << "figure-2.jpg" << QList<QPointF>{{-5.0, 1.0}, {-2.8, -3.2}, {3.7, 2.0}};
+        QTest::newRow("Rysunek 2") << "figure-2.jpg" << QList<QPointF>{{-5.0, 1.0}, {-3.0, 3.0}, {1.0, 3.0}};
         QTest::newRow("Rysunek 3 and 4")
             << "figure-3.jpg" << QList<QPointF>{{-3.9, 7.8}, {-6.6, -6.7}, {4.9, -3.9}, {1.6, 4.0}};
         QTest::newRow("Rysunek 5") << "figure-5.jpg" << QList<QPointF>{{-2.8, 4.0}, {8.5, -7.9}};

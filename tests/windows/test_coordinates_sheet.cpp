@@ -2,7 +2,6 @@
 // jumps that answering causes, its text boxes, its score, its stacking, and
 // the right answers against the figures the pupil reads them from.
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -13,7 +12,12 @@
 #include "Unit1.h"
 #include "Unit7.h"
 #include "engine/Answer.h"
+#include "tests/pictures/GridFigure.h"
 #include "vcl/Gauge.h"
+
+using gridFigure::pixelOf;
+using gridFigure::pointsIn;
+using gridFigure::unitsOf;
 
 namespace {
 
@@ -260,29 +264,6 @@ void CoordinatesSheet::smallCaptionShowsOnceItsCoveringButtonIsGone()
 }
 
 namespace {
-
-// The point (x, y) of the figures' scale, in picture pixels.
-QPointF pixelOf(QPointF units)
-{
-    return {250 + 25 * units.x(), 209 - 20.75 * units.y()};
-}
-
-QPointF unitsOf(QPointF pixel)
-{
-    return {(pixel.x() - 250) / 25, (209 - pixel.y()) / 20.75};
-}
-
-// "A (4,6)", "B (6, -8)", "(0,-4) i (8,6)": the coordinate pairs of a caption.
-QList<QPoint> pointsIn(const QString &caption)
-{
-    QList<QPoint> points;
-    static const QRegularExpression pair(QStringLiteral("\\((-?\\d+), *(-?\\d+)\\)"));
-    for (auto match = pair.globalMatch(caption); match.hasNext();) {
-        const auto found = match.next();
-        points.append({found.captured(1).toInt(), found.captured(2).toInt()});
-    }
-    return points;
-}
 
 QPoint rounded(QPointF units)
 {

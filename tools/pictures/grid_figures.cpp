@@ -29,8 +29,9 @@ struct Figure {
 const Figure kFigures[] = {
     {"figure-1.jpg", {{'A', {346, 84}, Side::Right}, {'B', {403, 371}, Side::Right},
                       {'C', {200, 334}, Side::Left}, {'D', {49, 131}, Side::Left}}},
-    {"figure-2.jpg", {{'A', {125, 188}, Side::Right}, {'B', {181, 276}, Side::Right},
-                      {'C', {343, 168}, Side::Left}}},
+    // The points that task 2 states: A (-5, 1), B (-3, 3), C (1, 3).
+    {"figure-2.jpg", {{'A', {125, 188}, Side::Left}, {'B', {175, 147}, Side::Left},
+                      {'C', {275, 147}, Side::Right}}},
     {"figure-3.jpg", {{'A', {153, 47}, Side::Right}, {'B', {84, 348}, Side::Right},
                       {'C', {373, 289}, Side::Left}, {'D', {291, 127}, Side::Left}}},
     {"figure-5.jpg", {{'A', {179, 126}, Side::Right}, {'B', {463, 373}, Side::Right}}},

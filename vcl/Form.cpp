@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "Centring.h"
 #include "Definition.h"
 
 namespace vcl {
@@ -60,7 +61,6 @@ int TForm::ShowModal()
     } clearModalMark{m_modal};
     ModalScope scope(*this);
 
-    placeOnFirstShowing();
     setWindowModality(Qt::ApplicationModal);
     if (Application->MainForm() && Application->MainForm() != this) {
         // One taskbar entry for the whole program. Window systems mark only
@@ -71,6 +71,8 @@ int TForm::ShowModal()
         winId();
         windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
     }
+    // After the frame type is settled, which recreates the native window.
+    placeOnFirstShowing();
     show();
     raise();
     activateWindow();
@@ -103,26 +105,9 @@ void TForm::placeOnFirstShowing()
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (!m_centreOnScreen)
-        return;
     // Centred once, on the monitor of the active window; kept afterwards.
-    const QWidget *active = QApplication::activeWindow();
-    QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QSize outer = size() + frameMargins();
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    move(area.left() + left, area.top() + top);
-}
-
-QSize TForm::frameMargins() const
-{
-    // The window manager's frame is known once a window is on screen; the
-    // definitions are laid out for a frame of 8 by 34 pixels.
-    for (TForm *form : Application->Forms())
-        if (form->isVisible())
-            return form->frameGeometry().size() - form->size();
-    return {8, 34};
+    if (m_centreOnScreen)
+        centreOnScreen(*this);
 }
 
 QSize TForm::ContentExtent() const

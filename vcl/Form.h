@@ -80,7 +80,6 @@ private:
     void focusFirstControl();
     void scrollIntoView(QWidget *control);
     void placeOnFirstShowing();
-    QSize frameMargins() const;
 
     QString m_className;
     QWidget *m_content;

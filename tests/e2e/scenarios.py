@@ -297,10 +297,54 @@ def about_box(desktop, executable):
     desktop.close_program()
 
 
+def wait_centred(desktop, window):
+    """WINDOW's frame comes to rest centred on the screen, within 2 px."""
+    def centred():
+        left, top, width, height = desktop.frame(window)
+        place = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
+        offset = (left - place[0], top - place[1])
+        seen.append(offset)
+        return max(abs(offset[0]), abs(offset[1])) <= 2
+
+    seen = []
+    try:
+        desktop.wait_until("centring", centred, timeout=5)
+    except Failure:
+        raise Failure(f'"{desktop.title(window)}" frame is {seen[-1]} px off the centre of the screen')
+
+
+def boxes_centred(desktop, executable):
+    """The message box and the About box each appear with their own frames
+    centred on the screen."""
+    layout = SHEETS["fractions"]
+    desktop.start(executable)
+    sheet = open_sheet(desktop, layout, layout["view"])
+    desktop.wait_until("the first question's pair", lambda: sheet.button_drawn(layout["right"]))
+    sheet.click(layout["right"])
+    box = desktop.wait_for_window(BOX_TITLE)
+    desktop.wait_active(box)
+    wait_centred(desktop, box)
+    desktop.key("Return")
+    desktop.wait_gone(BOX_TITLE)
+    desktop.wait_active(sheet.window)
+    close_sheet(desktop, sheet)
+
+    x, y, _, _ = desktop.client_area(desktop.main_window)
+    desktop.click(*centre((x + ABOUT_BUTTON[0], y + ABOUT_BUTTON[1], *ABOUT_BUTTON[2:])))
+    about = desktop.wait_for_window("About")
+    desktop.wait_active(about)
+    wait_centred(desktop, about)
+    desktop.key("Return")
+    desktop.wait_gone("About")
+    desktop.wait_active(desktop.main_window)
+    desktop.close_program()
+
+
 if __name__ == "__main__":
     run({
         "menu_and_sheet": menu_and_sheet,
         "typed_text_kept": typed_text_kept,
         "fractions_rules": fractions_rules,
         "about_box": about_box,
+        "boxes_centred": boxes_centred,
     })

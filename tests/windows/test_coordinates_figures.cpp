@@ -31,12 +31,63 @@ const vcl::TImage *figureCaptioned(const QString &caption)
     return nullptr;
 }
 
-// The points drawn on a figure, on the figure's scale.
-QList<QPointF> pointsDrawn(const vcl::TImage *figure)
+// The holes of a capital letter, which tell apart the names the figures use.
+int holesOf(QChar letter)
 {
-    QList<QPointF> points;
+    return letter == 'B' ? 2 : letter == 'C' ? 0 : 1;
+}
+
+// The holes in the name beside a disc, on whichever side it stands: the
+// patches of background in the name's box that do not reach the box's edge.
+int holesInName(const QImage &figure, QPointF disc)
+{
+    const auto ink = [&](QPoint p) {
+        const QRgb pixel = figure.pixel(p);
+        return qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 160;
+    };
+    int holes = -1;
+    int mostInk = 0;
+    for (int side : {-1, 1}) {
+        const QRect box = QRect(QPoint(qRound(disc.x()) + side * 18 - 10, qRound(disc.y()) - 12), QSize(21, 25)) & figure.rect();
+        QList<QPoint> background;
+        int inkCount = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink({x, y}) ? ++inkCount : (background.append({x, y}), 0);
+        // Background patches, each flooded from its first pixel.
+        QList<QPoint> unseen = background;
+        int enclosed = 0;
+        while (!unseen.isEmpty()) {
+            QList<QPoint> patch{unseen.takeFirst()};
+            bool reachesEdge = false;
+            for (qsizetype i = 0; i < patch.size(); ++i) {
+                const QPoint p = patch[i];
+                reachesEdge |= p.x() == box.left() || p.x() == box.right() || p.y() == box.top() || p.y() == box.bottom();
+                for (QPoint next : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+                    if (unseen.removeOne(next))
+                        patch.append(next);
+            }
+            enclosed += !reachesEdge;
+        }
+        if (inkCount > mostInk) {
+            mostInk = inkCount;
+            holes = enclosed;
+        }
+    }
+    return holes;
+}
+
+struct DrawnPoint {
+    QPointF at;  // on the figure's scale
+    int nameHoles;
+};
+
+// The points drawn on a figure.
+QList<DrawnPoint> pointsDrawn(const vcl::TImage *figure)
+{
+    QList<DrawnPoint> points;
     for (QPointF disc : discCentres(figure->Picture()))
-        points.append(unitsOf(disc));
+        points.append({unitsOf(disc), holesInName(figure->Picture(), disc)});
     return points;
 }
 
@@ -74,41 +125,43 @@ void CoordinatesFigures::rightAnswersAreReadOffTheNamedFigure()
     const QString named = Form7->Find<vcl::TLabel>(largeLabel)->Caption();
     const vcl::TImage *figure = figureCaptioned(named);
     QVERIFY2(figure, qPrintable("no figure captioned " + named));
-    const QList<QPointF> drawn = pointsDrawn(figure);
+    const QList<DrawnPoint> drawn = pointsDrawn(figure);
     for (const QString &right : rightButtons) {
         const QString caption = Form7->Find<vcl::TButton>(right)->text();
         const QList<QPoint> answer = pointsIn(caption);
         QCOMPARE(answer.size(), 1);
-        const bool read = std::any_of(drawn.begin(), drawn.end(), [&](QPointF point) {
-            return qAbs(point.x() - answer[0].x()) <= 0.6 && qAbs(point.y() - answer[0].y()) <= 0.6;
+        const bool read = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPoint &point) {
+            return qAbs(point.at.x() - answer[0].x()) <= 0.6 && qAbs(point.at.y() - answer[0].y()) <= 0.6
+                && point.nameHoles == holesOf(caption[0]);
         });
         QVERIFY2(read, qPrintable(QStringLiteral("%1 is no point of %2").arg(caption, named)));
     }
 }
 
-// "A = (-5,1) , B = (-3,3) , C = (1,3).": the figure shows exactly these
-// points, and the right answer is the fourth corner D = A + C - B.
+// "A = (-5,1) , B = (-3,3) , C = (1,3).": the figure shows these points
+// under these names, and the right answer is the fourth corner read off it,
+// D = A + C - B.
 void CoordinatesFigures::taskTwoFigureShowsTheStatedPoints()
 {
     const QString named = Form7->Find<vcl::TLabel>("Label26")->Caption();
     const vcl::TImage *figure = figureCaptioned(named);
     QVERIFY2(figure, qPrintable("no figure captioned " + named));
-    QList<QPoint> drawn;
-    for (QPointF point : pointsDrawn(figure)) {
-        const QPoint whole = point.toPoint();
-        QVERIFY2(QLineF(point, whole).length() < 0.2, "a point off the whole units");
-        drawn.append(whole);
+    // A, B and C by the holes of their names.
+    const QList<DrawnPoint> drawn = pointsDrawn(figure);
+    QCOMPARE(drawn.size(), 3);
+    QList<QPoint> abc(3);
+    for (const DrawnPoint &point : drawn) {
+        const QPoint whole = point.at.toPoint();
+        QVERIFY2(QLineF(point.at, whole).length() < 0.2, "a point off the whole units");
+        qsizetype letter = -1;
+        for (qsizetype i = 0; i < abc.size(); ++i)
+            if (holesOf(QChar(char16_t(u'A' + i))) == point.nameHoles)
+                letter = i;
+        QVERIFY2(letter >= 0, "a name that is none of A, B, C");
+        abc[letter] = whole;
     }
-    const QList<QPoint> stated = pointsIn(Form7->Find<vcl::TMemo>("Memo2")->Lines().value(1));
-    QCOMPARE(stated.size(), 3);
-    const auto byPosition = [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); };
-    QList<QPoint> sortedStated = stated;
-    std::sort(sortedStated.begin(), sortedStated.end(), byPosition);
-    std::sort(drawn.begin(), drawn.end(), byPosition);
-    QCOMPARE(drawn, sortedStated);
-
-    const QPoint a = stated[0], b = stated[1], c = stated[2];
-    QCOMPARE(pointsIn(Form7->Find<vcl::TButton>("Button8")->text()), QList<QPoint>{a + c - b});
+    QCOMPARE(abc, pointsIn(Form7->Find<vcl::TMemo>("Memo2")->Lines().value(1)));
+    QCOMPARE(pointsIn(Form7->Find<vcl::TButton>("Button8")->text()), QList<QPoint>{abc[0] + abc[2] - abc[1]});
 }
 
 QTEST_APPLESS_MAIN(CoordinatesFigures)

@@ -15,7 +15,9 @@
 
 namespace vcl {
 
-TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : m_content(new QWidget(viewport()))
+TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : TForm(readDefinition(definitionPath), handlers) {}
+
+TForm::TForm(const FormDescription &definition, const HandlerTable &handlers) : m_content(new QWidget(viewport()))
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -36,7 +38,7 @@ TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : m_co
             scrollIntoView(now);
         }
     });
-    DefinitionLoader(*this, handlers).load(definitionPath);
+    apply(definition, handlers);
 }
 
 TForm::~TForm() = default;

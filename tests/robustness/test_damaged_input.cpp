@@ -301,7 +301,7 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("unknown handler") << definition({kLabel, kButton}) << QStringList{} << 6 << "unknown handler Button1Click (Button1)";
     QTest::newRow("handler bound to nothing") << definition({kLabel, kButton}) << QStringList{"Button1Click", "Button2Click"} << 1
                                               << "handler Button2Click is bound to no control";
-    QTest::newRow("control without a name") << definition({kButton, R"(    {"Kind": "TLabel", "Left": 8, "Top": 80})"}) << usual << 1
+    QTest::newRow("control without a name") << definition({kButton, R"(    {"Kind": "TLabel", "Left": 8, "Top": 80})"}) << usual << 6
                                             << "a control without a Name";
     QTest::newRow("second control of a name") << definition({kButton, kLabel, QString(kLabel).replace("\"Top\": 8", "\"Top\": 80")})
                                               << usual << 7 << "a second control named Label1";

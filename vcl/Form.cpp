@@ -55,12 +55,8 @@ int TForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal");
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    m_modal = true;
-    struct ClearModalMark {
-        bool &modal;
-        ~ClearModalMark() { modal = false; }
-    } clearModalMark{m_modal};
-    ModalScope scope(*this);
+    QEventLoop loop;
+    ModalShowing showing(*this, loop);
 
     placeOnFirstShowing();
     setWindowModality(Qt::ApplicationModal);
@@ -81,12 +77,6 @@ int TForm::ShowModal()
     QApplication::setActiveWindow(this);
 
     m_modalResult = mrNone;
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    struct ForgetLoop {
-        QEventLoop *&loop;
-        ~ForgetLoop() { loop = nullptr; }
-    } forgetLoop{m_modalLoop};
     Application->RunModalLoop(loop);
     if (Application->Terminated())
         m_modalResult = mrCancel;

@@ -36,11 +36,24 @@ public:
     }
 
 private:
+    // Objects and lists within one another, as deep as a definition needs
+    // and no deeper than the stack allows.
+    struct Nesting {
+        explicit Nesting(Reader &reader) : m_reader(reader)
+        {
+            if (++m_reader.m_depth > 32)
+                m_reader.syntaxError("nested too deeply");
+        }
+        ~Nesting() { --m_reader.m_depth; }
+        Reader &m_reader;
+    };
+
     // Reads an object into `object`; `line` becomes the line of its Name, or
     // of its opening brace. `special` reads the values it knows itself.
     template <class Special>
     void readObject(QJsonObject &object, int &line, Special special)
     {
+        const Nesting nesting(*this);
         expect('{');
         line = m_line;
         skipBlanks();
@@ -92,6 +105,7 @@ private:
     template <class Element>
     void readArray(Element element)
     {
+        const Nesting nesting(*this);
         expect('[');
         skipBlanks();
         if (take(']'))
@@ -228,6 +242,7 @@ private:
     const char *m_at;
     const char *m_end;
     int m_line = 1;
+    int m_depth = 0;
     FormDescription &m_description;
 };
 

@@ -288,6 +288,8 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("missing comma after Polish letters")
         << QByteArray(whole).replace("\"Damaged\"", QString(200, QChar(u'ż')).prepend('"').append('"').toUtf8()).replace("},\n", "}\n")
         << usual << 6 << "";
+    QTest::newRow("nested too deeply")
+        << definition({QString(kLabel).replace("\"Question\"", QString(40, '[') + QString(40, ']')), kButton}) << usual << 5 << "nested too deeply";
     QTest::newRow("not an object") << QByteArray("[\n  1, 2\n]\n") << usual << 1 << "not a window definition";
     QTest::newRow("unknown window property")
         << QByteArray(whole).replace("\"Unit\": \"UnitX\"", "\"Unit\": \"UnitX\", \"Colour\": 5") << usual << 2

@@ -9,6 +9,7 @@
 
 #include <jpeglib.h>
 
+#include "sheet/ExerciseSheet.h"
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
 #include "vcl/Icon.h"
@@ -94,6 +95,8 @@ private slots:
     void damagedDefinition_data();
     void damagedDefinition();
     void missingDefinition();
+    void damagedQuestionList_data();
+    void damagedQuestionList();
 
 private:
     QTemporaryDir m_dir;
@@ -368,6 +371,45 @@ void DamagedInput::missingDefinition()
         QFAIL("a missing definition was accepted");
     } catch (const vcl::EInvalidOperation &caught) {
         QCOMPARE(QString::fromUtf8(caught.what()), QStringLiteral("Unit99.json:1: cannot open the window definition"));
+    }
+}
+
+void DamagedInput::damagedQuestionList_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("error");  // empty: accepted
+    const QString usual = R"({"Question": "1a", "AskedBy": "Label1", "Right": "Button1", "Wrong": "Label1", "Worth": "Question", "WrongTiming": "HideFirst"})";
+    QTest::newRow("intact") << usual << "";
+    QTest::newRow("unknown button") << QString(usual).replace("\"Button1\"", "\"Button9\"") << "Right names no control of the window (question 1a)";
+    QTest::newRow("unknown worth") << QString(usual).replace("\"Question\",", "\"Bonus\",") << "unknown Worth (question 1a)";
+    QTest::newRow("unknown timing") << QString(usual).replace("HideFirst", "Later") << "unknown WrongTiming (question 1a)";
+    QTest::newRow("unknown property") << QString(usual).replace("}", ", \"Points\": 5}") << "unknown property \"Points\" (question 1a)";
+    QTest::newRow("without a name") << QString(usual).replace("\"1a\"", "\"\"") << "a question without a name";
+}
+
+// A sheet's question list is read as strictly as its controls, each
+// question on its own line, here line 9.
+void DamagedInput::damagedQuestionList()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, error);
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray text = definition({kLabel, kButton});
+    text.chop(3);  // the line ends around the closing brace, and the brace
+    file.write(text + ",\n  \"Questions\": [\n    " + question.toUtf8() + "\n  ]\n}\n");
+    file.close();
+    try {
+        const sheet::SheetDefinition read = sheet::readSheet(path);
+        QVERIFY2(error.isEmpty(), "the question was accepted");
+        QCOMPARE(read.questions.size(), size_t(1));
+        QCOMPARE(read.questions[0].right, std::string("Button1"));
+    } catch (const vcl::EInvalidOperation &caught) {
+        const QString message = QString::fromUtf8(caught.what());
+        QVERIFY2(!error.isEmpty(), caught.what());
+        QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:9: ")), caught.what());
+        QVERIFY2(message.contains(error), caught.what());
     }
 }
 

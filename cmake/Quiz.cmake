@@ -15,11 +15,13 @@ foreach(font IN LISTS QUIZ_FONT_FILES)
     endif()
 endforeach()
 
-# add_quiz_program(NAME CONTENT folder UNITS unit... PICTURES file...)
+# add_quiz_program(NAME UNITS unit... PICTURES file...), called from the
+# program's folder, which holds Forms.cpp (what the frame needs of a
+# program, frame/Program.h), its main menu Unit1.json and every unit named.
 # Makes the library NAME-windows (all windows, for the program and its
 # tests) and the executable NAME.
 function(add_quiz_program name)
-    cmake_parse_arguments(QUIZ "" "CONTENT" "UNITS;PICTURES" ${ARGN})
+    cmake_parse_arguments(QUIZ "" "" "UNITS;PICTURES" ${ARGN})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
     set(windows ${name}-windows)
 
@@ -36,8 +38,8 @@ function(add_quiz_program name)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
         list(APPEND resources ${file})
     endmacro()
-    add_resource(${frame}/Unit1.${QUIZ_CONTENT}.json forms/Unit1.json)
-    add_resource(${frame}/Unit10.${QUIZ_CONTENT}.json forms/Unit10.json)
+    add_resource(${CMAKE_CURRENT_SOURCE_DIR}/Unit1.json forms/Unit1.json)
+    add_resource(${frame}/Unit10.json forms/Unit10.json)
     foreach(unit IN LISTS QUIZ_UNITS)
         add_resource(${CMAKE_CURRENT_SOURCE_DIR}/${unit}.json forms/${unit}.json)
     endforeach()

@@ -1,4 +1,4 @@
-// The windows of coordinates-quiz, in their order of creation.
+// What coordinates-quiz gives the shared frame: its name and its windows.
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit10.h"
@@ -6,10 +6,26 @@
 #include "Unit7.h"
 #include "vcl/Application.h"
 
+// In their order of creation.
 void CreateProgramForms()
 {
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(Form2);
     vcl::Application->CreateForm(Form7);
     vcl::Application->CreateForm(AboutBox);
+}
+
+QString ProductName()
+{
+    return QStringLiteral("Mirvatka");
+}
+
+vcl::TForm *RulesWindow()
+{
+    return Form2;
+}
+
+vcl::TForm *ExerciseSheet()
+{
+    return Form7;
 }

@@ -1,48 +1,89 @@
 #include "Answer.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 namespace engine {
+namespace {
 
-AnswerHandler handlerOf(AnswerKind kind)
+// What an answer gives or takes, and the words that tell the pupil; the
+// points are written into the words where "%d" stands.
+struct Outcome {
+    int change;
+    std::string_view words;
+};
+
+struct Scoring {
+    Worth worth;
+    std::string_view name;
+    Outcome right;
+    Outcome wrong;
+};
+
+constexpr Outcome lostFive = {-5, "Nie! Straciles %d punktów!"};
+
+// The scoring table: every point value and its wording, once.
+constexpr Scoring scoring[] = {
+    {Worth::Question, "Question", {+5, "Tak! Brawo otrzymales %d punktów!"}, lostFive},
+    {Worth::SpecialTask, "SpecialTask", {+30, "Tak! Brawo otrzymales %d punktów za zadanie specjalne!!"}, lostFive},
+};
+
+std::string told(const Outcome &outcome)
 {
-    switch (kind) {
-    case AnswerKind::Right:
-        return {+5, Message::RightAnswer, Timing::MessageFirst};
-    case AnswerKind::WrongMessageFirst:
-        return {-5, Message::WrongAnswer, Timing::MessageFirst};
-    case AnswerKind::WrongHideFirst:
-        return {-5, Message::WrongAnswer, Timing::HideFirst};
-    case AnswerKind::SpecialRight:
-        return {+30, Message::SpecialTask, Timing::MessageFirst};
-    case AnswerKind::SpecialWrong:
-        return {-5, Message::WrongAnswer, Timing::MessageFirst};
-    }
-    return {0, Message::WrongAnswer, Timing::MessageFirst};
+    std::string text(outcome.words);
+    text.replace(text.find("%d"), 2, std::to_string(std::abs(outcome.change)));
+    return text;
 }
 
-std::string_view messageText(Message message)
+const Scoring &scoringOf(Worth worth)
 {
-    switch (message) {
-    case Message::RightAnswer:
-        return "Tak! Brawo otrzymales 5 punktów!";
-    case Message::WrongAnswer:
-        return "Nie! Straciles 5 punktów!";
-    case Message::SpecialTask:
-        return "Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!";
-    }
-    return {};
+    for (const Scoring &row : scoring)
+        if (row.worth == worth)
+            return row;
+    throw std::logic_error("a worth without a row in the scoring table");
 }
 
-void answer(const AnswerHandler &handler, ScoreMeter &meter, AnswerPair pair, MessageBox &box)
+}  // namespace
+
+bool worthNamed(std::string_view name, Worth &worth)
 {
-    // The meter shows the new score before the message box opens.
-    meter.setProgress(meter.progress() + handler.change);
-    const std::string_view text = messageText(handler.message);
-    if (handler.timing == Timing::MessageFirst)
-        box.show(text);
-    pair.pressed.hide();
-    pair.partner.hide();
-    if (handler.timing == Timing::HideFirst)
-        box.show(text);
+    for (const Scoring &row : scoring) {
+        if (row.name == name) {
+            worth = row.worth;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool timingNamed(std::string_view name, Timing &timing)
+{
+    if (name == "MessageFirst")
+        timing = Timing::MessageFirst;
+    else if (name == "HideFirst")
+        timing = Timing::HideFirst;
+    else
+        return false;
+    return true;
+}
+
+Answer answerTo(const Question &question, std::string_view pressed)
+{
+    const bool right = pressed == question.right;
+    if (!right && pressed != question.wrong)
+        throw std::invalid_argument(std::string(pressed) + " does not answer question " + question.name);
+    const Scoring &row = scoringOf(question.worth);
+    const Outcome &outcome = right ? row.right : row.wrong;
+    const Timing timing = right ? Timing::MessageFirst : question.wrongTiming;
+
+    Answer answer;
+    answer.change = outcome.change;
+    answer.message = told(outcome);
+    answer.pressed = right ? question.right : question.wrong;
+    answer.partner = right ? question.wrong : question.right;
+    answer.steps = timing == Timing::MessageFirst ? std::array{Step::ChangeScore, Step::ShowMessage, Step::HidePair}
+                                                  : std::array{Step::ChangeScore, Step::HidePair, Step::ShowMessage};
+    return answer;
 }
 
 }  // namespace engine

@@ -1,59 +1,50 @@
-// What a press of an answer button does: change the score, tell the pupil
-// in a message box and remove both buttons of the question, in the order the
-// button's handler fixes. Free of any windowing code; the sheet supplies the
-// three operations it needs through the small interfaces below.
+// What a press of an answer button does, worked out from the question it
+// answers: how the score changes, what the pupil is told and in which order
+// the steps come. Plain values, free of any windowing code; the sheet
+// carries the steps out.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-enum class Message { RightAnswer, WrongAnswer, SpecialTask };
+// What a question is worth: each is one row of the scoring table.
+enum class Worth { Question, SpecialTask };
 
+// When a wrong answer's pair leaves the sheet: once the message box is
+// closed, or before it opens. A right answer always shows its message first.
 enum class Timing { MessageFirst, HideFirst };
 
-// The complete behaviour of one answer button.
-struct AnswerHandler {
-    int change;
-    Message message;
-    Timing timing;
+// One question of a sheet, as the sheet's definition lists it.
+struct Question {
+    std::string name;     // as the sheet numbers it: "1a", "2", "6"
+    std::string askedBy;  // the control that asks it
+    std::string right;    // the right button
+    std::string wrong;    // the wrong button
+    Worth worth = Worth::Question;
+    Timing wrongTiming = Timing::MessageFirst;
 };
 
-// The kinds of answer button the sheets are made of.
-enum class AnswerKind { Right, WrongMessageFirst, WrongHideFirst, SpecialRight, SpecialWrong };
+// The names a definition uses for worths and timings; false if unknown.
+bool worthNamed(std::string_view name, Worth &worth);
+bool timingNamed(std::string_view name, Timing &timing);
 
-AnswerHandler handlerOf(AnswerKind kind);
+enum class Step { ChangeScore, ShowMessage, HidePair };
 
-// The exact text of a message, UTF-8.
-std::string_view messageText(Message message);
-
-// The score meter: holds the score and clamps whatever it is given into
-// its own bounds.
-class ScoreMeter {
-public:
-    virtual ~ScoreMeter() = default;
-    virtual int progress() const = 0;
-    virtual void setProgress(int value) = 0;
+// The answer operation for one button: the score change, the message text
+// (UTF-8), the two buttons to hide, and the steps in their order. The score
+// always changes first, so the new score is on screen when the box opens.
+struct Answer {
+    int change = 0;
+    std::string message;
+    std::string pressed;
+    std::string partner;
+    std::array<Step, 3> steps{};
 };
 
-class AnswerButton {
-public:
-    virtual ~AnswerButton() = default;
-    virtual void hide() = 0;
-};
-
-// A modal information box; returns when the pupil has closed it.
-class MessageBox {
-public:
-    virtual ~MessageBox() = default;
-    virtual void show(std::string_view text) = 0;
-};
-
-struct AnswerPair {
-    AnswerButton &pressed;
-    AnswerButton &partner;
-};
-
-void answer(const AnswerHandler &handler, ScoreMeter &meter, AnswerPair pair, MessageBox &box);
+// The answer given by pressing `pressed`, one of the question's buttons.
+Answer answerTo(const Question &question, std::string_view pressed);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The windows of fractions-quiz, in their order of creation.
+// What fractions-quiz gives the shared frame: its name and its windows.
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit10.h"
@@ -10,6 +10,7 @@
 #include "Unit7.h"
 #include "vcl/Application.h"
 
+// In their order of creation.
 void CreateProgramForms()
 {
     vcl::Application->CreateForm(Form1);
@@ -20,4 +21,19 @@ void CreateProgramForms()
     vcl::Application->CreateForm(Form6);
     vcl::Application->CreateForm(Form7);
     vcl::Application->CreateForm(AboutBox);
+}
+
+QString ProductName()
+{
+    return QStringLiteral("Trapelko");
+}
+
+vcl::TForm *RulesWindow()
+{
+    return Form2;
+}
+
+vcl::TForm *ExerciseSheet()
+{
+    return Form7;
 }

@@ -1,6 +1,21 @@
-// What each program adds to the shared start-up: its windows.
+// What each program gives the shared frame, defined in its own folder's
+// Forms.cpp. The folder also holds the program's main menu definition
+// (Unit1.json, with its title picture) beside its own windows.
 #pragma once
+
+#include <QString>
+
+namespace vcl {
+class TForm;
+}
+
+// The product's name, which the About box shows.
+QString ProductName();
 
 // Creates every window of the program, in its fixed order; the first is the
 // main window.
 void CreateProgramForms();
+
+// The windows that the main menu opens: the rules and the exercise sheet.
+vcl::TForm *RulesWindow();
+vcl::TForm *ExerciseSheet();

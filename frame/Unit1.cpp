@@ -1,9 +1,8 @@
 #include "Unit1.h"
 
-#include "vcl/Handlers.h"
+#include "Program.h"
 #include "Unit10.h"
-#include "Unit2.h"
-#include "Unit7.h"
+#include "vcl/Handlers.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -18,12 +17,12 @@ TForm1::TForm1()
 
 void TForm1::Button3Click(TObject *)
 {
-    Form2->ShowModal();
+    RulesWindow()->ShowModal();
 }
 
 void TForm1::Button1Click(TObject *)
 {
-    Form7->ShowModal();
+    ExerciseSheet()->ShowModal();
 }
 
 void TForm1::Button2Click(TObject *)

@@ -1,5 +1,13 @@
 #include "Unit10.h"
 
+#include "Program.h"
+
 TAboutBox *AboutBox = nullptr;
 
-TAboutBox::TAboutBox() : TForm(QStringLiteral(":/forms/Unit10.json"), {}) {}
+TAboutBox::TAboutBox() : TForm(QStringLiteral(":/forms/Unit10.json"), {})
+{
+    // The same box in every program: its definition words the line, the
+    // program gives the name.
+    auto *product = Find<vcl::TLabel>(QStringLiteral("ProductName"));
+    product->SetCaption(product->Caption().arg(ProductName()));
+}

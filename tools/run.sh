@@ -12,6 +12,12 @@ fractions-quiz | coordinates-quiz) ;;
 esac
 
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_packages "${run_packages[@]}"
+# A first build here leaves the tests out; test.sh adds them to the same build.
+tests=()
+[ -f "$build/CMakeCache.txt" ] || tests=(-DZORBINEK_TESTS=OFF)
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fractions-quiz coordinates-quiz
 executable="$build/${program%-quiz}/$program"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12 (only what is
-# missing), then configures and builds everything into build/.
-# Sourced by run.sh and test.sh.
+# What run.sh and test.sh share: where the sources and the build are, the
+# Debian 12 packages each needs, and installing those that are missing.
+#   bash tools/setup.sh     installs everything both need and configures build/
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-packages=(
+# Building and running the programs, and their screenshot without a display.
+run_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev
+    qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev
     fonts-wine fonts-liberation fonts-comic-neue
-    xvfb xauth x11-xkb-utils openbox xdotool x11-utils imagemagick wmctrl python3
+    xvfb xauth x11-xkb-utils xdotool imagemagick
+)
+# The tests on top: unit tests, end-to-end tests on a virtual screen with a
+# window manager, desktop file checks, the package, fuzzing and sanitizers.
+test_packages=(
+    libgtest-dev
+    openbox x11-utils wmctrl python3
     desktop-file-utils appstream dpkg-dev
     clang libclang-rt-14-dev
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+install_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"
-    sudo_cmd=()
+    local sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     "${sudo_cmd[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    install_packages "${run_packages[@]}" "${test_packages[@]}"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi

@@ -10,6 +10,9 @@
 # end says which.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_packages "${run_packages[@]}" "${test_packages[@]}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBINEK_TESTS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
 failed=()
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || failed+=("plain")
 

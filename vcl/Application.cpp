@@ -8,6 +8,7 @@
 #include "ClassicLook.h"
 #include "Fonts.h"
 #include "Icon.h"
+#include "MessageBox.h"
 #include "Pictures.h"
 #include "Resources.h"
 
@@ -108,7 +109,7 @@ void TApplication::RunModalLoop(QEventLoop &loop)
 
 void TApplication::RunModal(QDialog &dialog)
 {
-    ModalScope scope(dialog);
+    ModalShowing showing(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
@@ -118,7 +119,24 @@ void TApplication::RunModal(QDialog &dialog)
     RunModalLoop(loop);
 }
 
-ModalScope::ModalScope(QWidget &window) : m_window(window), m_previouslyActive(QApplication::activeWindow())
+void TApplication::HandleException(const std::exception &error)
+{
+    ShowError(m_title, QString::fromUtf8(error.what()));
+}
+
+void HandleException(const std::exception &error)
+{
+    Application->HandleException(error);
+}
+
+ModalShowing::ModalShowing(TForm &form, QEventLoop &loop) : ModalShowing(static_cast<QWidget &>(form))
+{
+    m_form = &form;
+    form.m_modal = true;
+    form.m_modalLoop = &loop;
+}
+
+ModalShowing::ModalShowing(QWidget &window) : m_window(window), m_previouslyActive(QApplication::activeWindow())
 {
     for (TForm *form : Application->Forms()) {
         if (form != &window && form->isVisible() && form->Enabled()) {
@@ -128,8 +146,10 @@ ModalScope::ModalScope(QWidget &window) : m_window(window), m_previouslyActive(Q
     }
 }
 
-ModalScope::~ModalScope()
+ModalShowing::~ModalShowing()
 {
+    if (m_form)
+        m_form->m_modalLoop = nullptr;
     // The box may already have hidden itself and so lost the activation.
     const QWidget *active = QApplication::activeWindow();
     const bool wasActive = !active || active == &m_window || !active->isVisible();
@@ -143,6 +163,8 @@ ModalScope::~ModalScope()
         QApplication::setActiveWindow(m_previouslyActive);
         m_previouslyActive->activateWindow();
     }
+    if (m_form)
+        m_form->m_modal = false;
 }
 
 }  // namespace vcl

@@ -61,6 +61,10 @@ public:
     // closed.
     void RunModal(QDialog &dialog);
 
+    // Shows an error that escaped an event handler in the standard error
+    // box, titled with the program's title; the program goes on.
+    void HandleException(const std::exception &error);
+
 private:
     void adopt(std::unique_ptr<TForm> form);
 
@@ -77,19 +81,23 @@ extern TApplication *Application;
 
 QString titleFromExecutable(const QString &executablePath);
 
-// While a window is shown modally: every other visible, enabled window is
-// disabled and remembered; afterwards the window is hidden, those windows
-// are enabled again and the window that was active before is reactivated.
-// Restores everything even when an error escapes the modal loop.
-class ModalScope {
+// Everything one modal showing changes, for as long as it lasts: every
+// other visible, enabled window is disabled and remembered; a window of ours
+// is marked modal, with the loop that its modal result ends. Afterwards the
+// window is hidden, its mark and loop cleared, those windows enabled again
+// and the window that was active before reactivated, even when an error
+// escapes the modal loop.
+class ModalShowing {
 public:
-    explicit ModalScope(QWidget &window);
-    ~ModalScope();
-    ModalScope(const ModalScope &) = delete;
-    ModalScope &operator=(const ModalScope &) = delete;
+    ModalShowing(TForm &form, QEventLoop &loop);
+    explicit ModalShowing(QWidget &dialog);
+    ~ModalShowing();
+    ModalShowing(const ModalShowing &) = delete;
+    ModalShowing &operator=(const ModalShowing &) = delete;
 
 private:
     QWidget &m_window;
+    TForm *m_form = nullptr;
     std::vector<QPointer<TForm>> m_disabled;
     QPointer<QWidget> m_previouslyActive;
 };

@@ -17,6 +17,10 @@ struct EInvalidOperation : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Shows an error that escaped an event handler in the standard error box,
+// and the program goes on; the application object does this.
+void HandleException(const std::exception &error);
+
 // Modal results a window can return.
 enum ModalResultValue : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 

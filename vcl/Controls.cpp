@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "ClassicLook.h"
-#include "MessageBox.h"
 
 namespace vcl {
 
@@ -20,8 +19,13 @@ void TButton::runClick()
 {
     if (ModalResult != mrNone)
         emit modalResultChosen(ModalResult);
-    if (OnClick)
-        runHandler([this] { OnClick(this); });
+    if (!OnClick)
+        return;
+    try {
+        OnClick(this);
+    } catch (const std::exception &error) {
+        HandleException(error);
+    }
 }
 
 void TButton::setVisible(bool visible)

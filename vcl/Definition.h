@@ -1,42 +1,48 @@
-// Builds a window from its definition file: a JSON object with the
-// window's settings and its controls, back to front, one per line.
-// Anything the layer does not know is an error naming the file and line.
+// Reads a window definition file: a JSON object with the window's settings
+// and its controls, back to front, one per line. Each control and each entry
+// of a section keeps the line it was read from, so that anything the layer
+// does not accept later is reported at its file and line.
 #pragma once
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
-#include <set>
-
-#include "Form.h"
+#include <optional>
+#include <vector>
 
 namespace vcl {
 
-class DefinitionLoader {
-public:
-    DefinitionLoader(TForm &form, const TForm::HandlerTable &handlers);
-    void load(const QString &path);
-
-private:
-    void applyWindow(const QJsonObject &window);
-    void createControls(const QJsonValue &controls, QWidget *parent, std::vector<std::pair<int, QWidget *>> &tabbed);
-    QWidget *createControl(const QJsonObject &control, QWidget *parent, std::vector<std::pair<int, QWidget *>> &tabbed);
-    void place(QWidget *widget, const QJsonObject &control, bool sizeRequired);
-    TFont fontOf(const QJsonObject &object, const QString &owner);
-    TNotifyEvent handlerNamed(const QString &name, const QString &owner);
-    void checkKeys(const QJsonObject &object, const std::set<QString> &allowed, const QString &owner);
-    void bindTabOrder(std::vector<std::pair<int, QWidget *>> tabbed);
-
-    [[noreturn]] void fail(const QString &problem, const QString &owner) const;
-
-    TForm &m_form;
-    const TForm::HandlerTable &m_handlers;
-    std::set<QString> m_usedHandlers;
-    std::map<QString, int> m_occurrences;  // controls of each name read so far
-    QString m_path;
-    QString m_text;
-    TFont m_windowFont;
+// One object of the definition with the line it starts on.
+struct DefinitionEntry {
+    int line = 1;
+    QJsonObject properties;
 };
+
+struct ControlDescription : DefinitionEntry {
+    QString name() const { return properties.value(QStringLiteral("Name")).toString(); }
+    QString kind() const { return properties.value(QStringLiteral("Kind")).toString(); }
+    // The controls it holds, when it has a "Controls" list.
+    std::optional<std::vector<ControlDescription>> controls;
+};
+
+// A window as its definition describes it; the window applies it to itself.
+struct FormDescription {
+    QString fileName;
+    int line = 1;            // the line that names the window
+    QJsonObject window;      // the window's own settings
+    std::vector<ControlDescription> controls;
+    // Lists of entries that a window class reads itself, by key.
+    std::map<QString, std::vector<DefinitionEntry>> sections;
+
+    // Throws EInvalidOperation naming the file and the line.
+    [[noreturn]] void fail(int line, const QString &problem, const QString &owner = {}) const;
+};
+
+// Reads the definition at `path`. The top-level keys in `sections` are lists
+// of one-line objects that the window class reads itself. Throws
+// EInvalidOperation on text that is not such a definition.
+FormDescription readDefinition(const QString &path, const QStringList &sections = {});
 
 }  // namespace vcl

@@ -16,7 +16,9 @@
 
 namespace vcl {
 
-TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : m_content(new QWidget(viewport()))
+TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : TForm(readDefinition(definitionPath), handlers) {}
+
+TForm::TForm(const FormDescription &definition, const HandlerTable &handlers) : m_content(new QWidget(viewport()))
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -37,7 +39,7 @@ TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : m_co
             scrollIntoView(now);
         }
     });
-    DefinitionLoader(*this, handlers).load(definitionPath);
+    apply(definition, handlers);
 }
 
 TForm::~TForm() = default;
@@ -54,12 +56,8 @@ int TForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal");
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    m_modal = true;
-    struct ClearModalMark {
-        bool &modal;
-        ~ClearModalMark() { modal = false; }
-    } clearModalMark{m_modal};
-    ModalScope scope(*this);
+    QEventLoop loop;
+    ModalShowing showing(*this, loop);
 
     setWindowModality(Qt::ApplicationModal);
     if (Application->MainForm() && Application->MainForm() != this) {
@@ -81,12 +79,6 @@ int TForm::ShowModal()
     QApplication::setActiveWindow(this);
 
     m_modalResult = mrNone;
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    struct ForgetLoop {
-        QEventLoop *&loop;
-        ~ForgetLoop() { loop = nullptr; }
-    } forgetLoop{m_modalLoop};
     Application->RunModalLoop(loop);
     if (Application->Terminated())
         m_modalResult = mrCancel;

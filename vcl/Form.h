@@ -10,6 +10,7 @@
 
 #include "Classes.h"
 #include "Controls.h"
+#include "Definition.h"
 
 class QEventLoop;
 
@@ -20,9 +21,10 @@ class TForm : public QAbstractScrollArea {
 public:
     using HandlerTable = std::map<QString, TNotifyEvent>;
 
-    // Builds the window from the definition at `definitionPath`, binding the
-    // click handlers named there to `handlers`. Throws EInvalidOperation on
-    // a definition that does not fit the layer or the handler table.
+    // Builds the window from its definition, binding the click handlers
+    // named there to `handlers`. Throws EInvalidOperation on a definition
+    // that does not fit the layer or the handler table.
+    TForm(const FormDescription &definition, const HandlerTable &handlers);
     TForm(const QString &definitionPath, const HandlerTable &handlers);
     ~TForm() override;
 
@@ -73,8 +75,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    friend class DefinitionLoader;
+    friend class ModalShowing;
 
+    void apply(const FormDescription &definition, const HandlerTable &handlers);
+    TFont applyWindow(const FormDescription &definition);  // returns the window font
     QWidget *findControl(const QString &name) const;
     void layOutContent();
     void focusFirstControl();

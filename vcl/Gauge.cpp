@@ -19,8 +19,8 @@ void TGauge::SetProgress(int value)
 {
     const int before = Percent();
     m_progress = std::clamp(value, m_minValue, m_maxValue);
-    if (Percent() != before && isVisible())
-        repaint();
+    if (Percent() != before)
+        update();
 }
 
 int TGauge::Percent() const

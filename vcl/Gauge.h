@@ -13,8 +13,8 @@ public:
     explicit TGauge(QWidget *parent);
 
     int Progress() const { return m_progress; }
-    // Stores the value clamped into [MinValue, MaxValue] and repaints at
-    // once when the shown percentage changes.
+    // Stores the value clamped into [MinValue, MaxValue]; the meter is
+    // painted again when the shown percentage changes.
     void SetProgress(int value);
     int MinValue() const { return m_minValue; }
     int MaxValue() const { return m_maxValue; }

@@ -39,13 +39,9 @@ void ShowInformation(const QString &text)
     showBox(QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
-void runHandler(const std::function<void()> &handler)
+void ShowError(const QString &title, const QString &text)
 {
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        showBox(QMessageBox::Critical, Application->Title(), QString::fromUtf8(error.what()));
-    }
+    showBox(QMessageBox::Critical, title, text);
 }
 
 }  // namespace vcl

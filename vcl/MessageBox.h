@@ -4,17 +4,13 @@
 
 #include <QString>
 
-#include <exception>
-#include <functional>
-
 namespace vcl {
 
 // An information box titled "Information" with a single OK button that is
 // both default and cancel. Returns when the box has been closed.
 void ShowInformation(const QString &text);
 
-// Runs an event handler; an error escaping it is shown in the standard
-// error box, and the program goes on.
-void runHandler(const std::function<void()> &handler);
+// The standard error box, titled `title`, with a single OK button.
+void ShowError(const QString &title, const QString &text);
 
 }  // namespace vcl

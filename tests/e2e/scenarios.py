@@ -1,6 +1,9 @@
 """What a pupil does with the built programs, checked from outside.
 Usage: scenarios.py SCENARIO [fractions|coordinates] EXECUTABLE"""
 
+import json
+import os
+
 from desktop import BLACK, BUTTON_FACE, SCREEN, WHITE, Failure, run
 
 SHEET_TITLE = "Ćwiczenia!"
@@ -12,32 +15,40 @@ ADDITION_TITLE = "Dodawanie Ulamków Zwyklych!"
 ABOUT_BUTTON = (40, 344, 153, 57)    # main menu's Button2
 ADDITION_BUTTON = (48, 64, 169, 65)  # rules menu's Button1
 
-# The exercise sheets, in content coordinates: left, top, width, height.
-SHEETS = {
-    "fractions": {
-        "at": (206, 23),                 # design position of the frame
-        "view": 13,                      # opens at its stored position
-        "right": (184, 176, 97, 30),     # 1a: Button1, right
-        "partner": (288, 176, 105, 30),  # Button2
-        "wrong": (304, 248, 89, 33),     # 1b: Button3, wrong, message first
-        "wrong partner": (208, 248, 89, 34),
-        "second right": (264, 455, 97, 33),     # 2a: Button7
-        "second partner": (400, 453, 105, 33),  # Button12
-        "gauge": (464, 184, 185, 33),
-    },
-    "coordinates": {
-        "at": (241, 59),
-        "view": 312,                     # scrolled up from 863 to show Button1
-        "right": (104, 312, 97, 30),
-        "partner": (224, 312, 105, 30),
-        "wrong": (224, 360, 105, 33),    # 1b: Button3
-        "wrong partner": (104, 360, 97, 34),
-        "second right": (224, 408, 105, 33),    # 1c: Button5
-        "second partner": (104, 409, 97, 32),   # Button6
-        "gauge": (440, 200, 185, 33),
-        "memo": (40, 561, 329, 65),      # Memo2, editable
-    },
-}
+# Where each sheet's view begins when first opened: fractions at its stored
+# position, coordinates scrolled up from 863 to show its first button.
+FIRST_VIEW = {"fractions": 13, "coordinates": 312}
+# The questions answered, by their names in the sheet's definition: right,
+# wrong and right again, all with their message first, the last clear of
+# the message box.
+ANSWERED = {"fractions": ("1a", "1b", "2a"), "coordinates": ("1a", "1b", "1c")}
+
+
+def sheet_layout(program):
+    """The places of a sheet's controls, in content coordinates (left, top,
+    width, height), read from its definition."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", program, "Unit7.json")
+    with open(path, encoding="utf-8") as file:
+        definition = json.load(file)
+    rects = {c["Name"]: (c.get("Left"), c.get("Top"), c.get("Width"), c.get("Height")) for c in definition["Controls"]}
+    questions = {question["Question"]: question for question in definition["Questions"]}
+    first, second, third = (questions[name] for name in ANSWERED[program])
+    if second["WrongTiming"] != "MessageFirst":
+        raise Failure(f"question {second['Question']} hides its pair before its message")
+    layout = {
+        "at": (definition["Left"], definition["Top"]),
+        "view": FIRST_VIEW[program],
+        "right": rects[first["Right"]],
+        "partner": rects[first["Wrong"]],
+        "wrong": rects[second["Wrong"]],
+        "wrong partner": rects[second["Right"]],
+        "second right": rects[third["Right"]],
+        "second partner": rects[third["Wrong"]],
+        "gauge": rects["Gauge1"],
+    }
+    if "Memo2" in rects:
+        layout["memo"] = rects["Memo2"]  # the editable task text
+    return layout
 
 
 def centre(rect):
@@ -157,7 +168,7 @@ def answer(desktop, sheet, layout, button, partner, score):
 
 
 def menu_and_sheet(desktop, program, executable):
-    layout = SHEETS[program]
+    layout = sheet_layout(program)
     desktop.start(executable)
     if desktop.windows() != [desktop.main_window]:
         raise Failure("more than the main menu is on the screen at start")
@@ -212,7 +223,7 @@ def menu_and_sheet(desktop, program, executable):
 def typed_text_kept(desktop, executable):
     """Polish text typed into the editable task text survives closing and
     reopening the coordinates sheet."""
-    layout = SHEETS["coordinates"]
+    layout = sheet_layout("coordinates")
     desktop.start(executable)
     sheet = open_sheet(desktop, layout, layout["view"])
     memo = layout["memo"]
@@ -316,7 +327,7 @@ def wait_centred(desktop, window):
 def boxes_centred(desktop, executable):
     """The message box and the About box each appear with their own frames
     centred on the screen."""
-    layout = SHEETS["fractions"]
+    layout = sheet_layout("fractions")
     desktop.start(executable)
     sheet = open_sheet(desktop, layout, layout["view"])
     desktop.wait_until("the first question's pair", lambda: sheet.button_drawn(layout["right"]))

@@ -1,8 +1,9 @@
-// The answer operation alone: score changes, clamping, messages and the
-// order in which the pupil sees them.
+// The answer operation alone: what each button of a question gives or
+// takes, what the pupil is told and in which order.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,73 +13,67 @@ using namespace engine;
 
 namespace {
 
-// Records every step the operation takes, in order.
-struct Sheet : ScoreMeter, MessageBox {
-    int score = 0;
-    std::vector<std::string> steps;
+const Step score = Step::ChangeScore;
+const Step message = Step::ShowMessage;
+const Step hide = Step::HidePair;
 
-    int progress() const override { return score; }
-    void setProgress(int value) override
-    {
-        score = std::clamp(value, 0, 100);
-        steps.push_back("score " + std::to_string(score));
-    }
-    void show(std::string_view text) override { steps.push_back("message " + std::string(text)); }
-};
+const std::string right = "Tak! Brawo otrzymales 5 punktów!";
+const std::string wrong = "Nie! Straciles 5 punktów!";
+const std::string special = "Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!";
 
-struct Button : AnswerButton {
-    Button(Sheet &sheet, std::string name) : sheet(sheet), name(std::move(name)) {}
-    void hide() override { sheet.steps.push_back("hide " + name); }
-    Sheet &sheet;
-    std::string name;
-};
-
-const std::string right = "message Tak! Brawo otrzymales 5 punktów!";
-const std::string wrong = "message Nie! Straciles 5 punktów!";
-const std::string special = "message Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!";
+Question question(Worth worth, Timing wrongTiming)
+{
+    return {"1a", "Label1", "Button1", "Button2", worth, wrongTiming};
+}
 
 struct Case {
     const char *name;
-    AnswerKind kind;
-    int before;
-    std::vector<std::string> steps;
+    Worth worth;
+    Timing wrongTiming;
+    const char *pressed;
+    int change;
+    std::string message;
+    std::array<Step, 3> steps;
 };
 
 class Answering : public testing::TestWithParam<Case> {};
 
-TEST_P(Answering, ChangesTheScoreThenShowsAndHidesInItsOrder)
+TEST_P(Answering, GivesItsPointsWordsAndOrder)
 {
     const Case &c = GetParam();
-    Sheet sheet;
-    sheet.score = c.before;
-    Button pressed(sheet, "pressed");
-    Button partner(sheet, "partner");
-    answer(handlerOf(c.kind), sheet, {pressed, partner}, sheet);
-    EXPECT_EQ(sheet.steps, c.steps);
+    const Answer answer = answerTo(question(c.worth, c.wrongTiming), c.pressed);
+    EXPECT_EQ(answer.change, c.change);
+    EXPECT_EQ(answer.message, c.message);
+    EXPECT_EQ(answer.steps, c.steps);
+    EXPECT_EQ(answer.pressed, c.pressed);
+    EXPECT_EQ(answer.partner, std::string(c.pressed) == "Button1" ? "Button2" : "Button1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Answering,
     testing::Values(
-        Case{"RightFromZero", AnswerKind::Right, 0, {"score 5", right, "hide pressed", "hide partner"}},
-        Case{"RightReachesTheTop", AnswerKind::Right, 95, {"score 100", right, "hide pressed", "hide partner"}},
-        Case{"RightAtTheTopIsLost", AnswerKind::Right, 100, {"score 100", right, "hide pressed", "hide partner"}},
-        Case{"WrongAtZeroStillTells", AnswerKind::WrongMessageFirst, 0, {"score 0", wrong, "hide pressed", "hide partner"}},
-        Case{"WrongMessageFirst", AnswerKind::WrongMessageFirst, 10, {"score 5", wrong, "hide pressed", "hide partner"}},
-        Case{"WrongHideFirst", AnswerKind::WrongHideFirst, 10, {"score 5", "hide pressed", "hide partner", wrong}},
-        Case{"SpecialIsCutAtTheTop", AnswerKind::SpecialRight, 80, {"score 100", special, "hide pressed", "hide partner"}},
-        Case{"SpecialFromSeventy", AnswerKind::SpecialRight, 70, {"score 100", special, "hide pressed", "hide partner"}},
-        Case{"SpecialWrong", AnswerKind::SpecialWrong, 30, {"score 25", wrong, "hide pressed", "hide partner"}}),
+        Case{"Right", Worth::Question, Timing::HideFirst, "Button1", +5, right, {score, message, hide}},
+        Case{"WrongMessageFirst", Worth::Question, Timing::MessageFirst, "Button2", -5, wrong, {score, message, hide}},
+        Case{"WrongHideFirst", Worth::Question, Timing::HideFirst, "Button2", -5, wrong, {score, hide, message}},
+        Case{"SpecialRight", Worth::SpecialTask, Timing::MessageFirst, "Button1", +30, special, {score, message, hide}},
+        Case{"SpecialWrong", Worth::SpecialTask, Timing::MessageFirst, "Button2", -5, wrong, {score, message, hide}}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
-TEST(Answering, LostPointsAreNotGivenBack)
+TEST(Answering, OnlyTheQuestionsOwnButtonsAnswerIt)
 {
-    // A wrong answer at 0 loses nothing; the next right answer starts from 0.
-    Sheet sheet;
-    Button a(sheet, "a"), b(sheet, "b");
-    answer(handlerOf(AnswerKind::WrongHideFirst), sheet, {a, b}, sheet);
-    answer(handlerOf(AnswerKind::Right), sheet, {a, b}, sheet);
-    EXPECT_EQ(sheet.score, 5);
+    EXPECT_THROW(answerTo(question(Worth::Question, Timing::MessageFirst), "Button3"), std::invalid_argument);
+}
+
+TEST(Answering, DefinitionNamesOfWorthsAndTimings)
+{
+    Worth worth = Worth::Question;
+    Timing timing = Timing::MessageFirst;
+    EXPECT_TRUE(worthNamed("SpecialTask", worth));
+    EXPECT_EQ(worth, Worth::SpecialTask);
+    EXPECT_TRUE(timingNamed("HideFirst", timing));
+    EXPECT_EQ(timing, Timing::HideFirst);
+    EXPECT_FALSE(worthNamed("Bonus", worth));
+    EXPECT_FALSE(timingNamed("Later", timing));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <jpeglib.h>
 
+#include "sheet/ExerciseSheet.h"
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
 #include "vcl/Icon.h"
@@ -94,6 +95,8 @@ private slots:
     void damagedDefinition_data();
     void damagedDefinition();
     void missingDefinition();
+    void damagedQuestionList_data();
+    void damagedQuestionList();
 
 private:
     QTemporaryDir m_dir;
@@ -288,6 +291,8 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("missing comma after Polish letters")
         << QByteArray(whole).replace("\"Damaged\"", QString(200, QChar(u'ż')).prepend('"').append('"').toUtf8()).replace("},\n", "}\n")
         << usual << 6 << "";
+    QTest::newRow("nested too deeply")
+        << definition({QString(kLabel).replace("\"Question\"", QString(40, '[') + QString(40, ']')), kButton}) << usual << 5 << "nested too deeply";
     QTest::newRow("not an object") << QByteArray("[\n  1, 2\n]\n") << usual << 1 << "not a window definition";
     QTest::newRow("unknown window property")
         << QByteArray(whole).replace("\"Unit\": \"UnitX\"", "\"Unit\": \"UnitX\", \"Colour\": 5") << usual << 2
@@ -301,7 +306,7 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("unknown handler") << definition({kLabel, kButton}) << QStringList{} << 6 << "unknown handler Button1Click (Button1)";
     QTest::newRow("handler bound to nothing") << definition({kLabel, kButton}) << QStringList{"Button1Click", "Button2Click"} << 1
                                               << "handler Button2Click is bound to no control";
-    QTest::newRow("control without a name") << definition({kButton, R"(    {"Kind": "TLabel", "Left": 8, "Top": 80})"}) << usual << 1
+    QTest::newRow("control without a name") << definition({kButton, R"(    {"Kind": "TLabel", "Left": 8, "Top": 80})"}) << usual << 6
                                             << "a control without a Name";
     QTest::newRow("second control of a name") << definition({kButton, kLabel, QString(kLabel).replace("\"Top\": 8", "\"Top\": 80")})
                                               << usual << 7 << "a second control named Label1";
@@ -366,6 +371,45 @@ void DamagedInput::missingDefinition()
         QFAIL("a missing definition was accepted");
     } catch (const vcl::EInvalidOperation &caught) {
         QCOMPARE(QString::fromUtf8(caught.what()), QStringLiteral("Unit99.json:1: cannot open the window definition"));
+    }
+}
+
+void DamagedInput::damagedQuestionList_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("error");  // empty: accepted
+    const QString usual = R"({"Question": "1a", "AskedBy": "Label1", "Right": "Button1", "Wrong": "Label1", "Worth": "Question", "WrongTiming": "HideFirst"})";
+    QTest::newRow("intact") << usual << "";
+    QTest::newRow("unknown button") << QString(usual).replace("\"Button1\"", "\"Button9\"") << "Right names no control of the window (question 1a)";
+    QTest::newRow("unknown worth") << QString(usual).replace("\"Question\",", "\"Bonus\",") << "unknown Worth (question 1a)";
+    QTest::newRow("unknown timing") << QString(usual).replace("HideFirst", "Later") << "unknown WrongTiming (question 1a)";
+    QTest::newRow("unknown property") << QString(usual).replace("}", ", \"Points\": 5}") << "unknown property \"Points\" (question 1a)";
+    QTest::newRow("without a name") << QString(usual).replace("\"1a\"", "\"\"") << "a question without a name";
+}
+
+// A sheet's question list is read as strictly as its controls, each
+// question on its own line, here line 9.
+void DamagedInput::damagedQuestionList()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, error);
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray text = definition({kLabel, kButton});
+    text.chop(3);  // the line ends around the closing brace, and the brace
+    file.write(text + ",\n  \"Questions\": [\n    " + question.toUtf8() + "\n  ]\n}\n");
+    file.close();
+    try {
+        const sheet::SheetDefinition read = sheet::readSheet(path);
+        QVERIFY2(error.isEmpty(), "the question was accepted");
+        QCOMPARE(read.questions.size(), size_t(1));
+        QCOMPARE(read.questions[0].right, std::string("Button1"));
+    } catch (const vcl::EInvalidOperation &caught) {
+        const QString message = QString::fromUtf8(caught.what());
+        QVERIFY2(!error.isEmpty(), caught.what());
+        QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:9: ")), caught.what());
+        QVERIFY2(message.contains(error), caught.what());
     }
 }
 

@@ -16,10 +16,7 @@
 #include <map>
 #include <vector>
 
-#include "RunningProgram.h"
-#include "Unit7.h"
-#include "engine/Answer.h"
-#include "vcl/Gauge.h"
+#include "SheetDriver.h"
 
 using vcl::Application;
 
@@ -27,34 +24,14 @@ namespace {
 
 #ifdef COORDINATES_QUIZ
 const char *const kExecutable = "/usr/bin/coordinates-quiz";
-constexpr int kContentHeight = 4505;
 #else
 const char *const kExecutable = "/usr/bin/fractions-quiz";
-constexpr int kContentHeight = 1711;
 #endif
-
-// The two buttons of every question on the sheet.
-const std::vector<std::pair<QString, QString>> kPairs = {
-    {"Button1", "Button2"},   {"Button3", "Button4"},   {"Button5", "Button6"},   {"Button7", "Button12"},
-    {"Button8", "Button13"},
-#ifndef COORDINATES_QUIZ
-    {"Button9", "Button14"},
-#endif
-    {"Button10", "Button11"}, {"Button15", "Button16"}, {"Button17", "Button18"}, {"Button19", "Button23"},
-    {"Button20", "Button22"}, {"Button21", "Button24"}, {"Button25", "Button26"}, {"Button27", "Button28"},
-    {"Button29", "Button30"},
-};
 
 const Qt::Key kKeys[] = {
     Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
     Qt::Key_Enter, Qt::Key_Space,  Qt::Key_Escape, Qt::Key_A,     Qt::Key_Z,  Qt::Key_X,    Qt::Key_5,
 };
-
-QString text(engine::Message message)
-{
-    const std::string_view bytes = engine::messageText(message);
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
 
 class Walk : public QObject {
 public:
@@ -62,8 +39,8 @@ public:
     {
         for (vcl::TForm *form : Application->Forms())
             form->installEventFilter(this);
-        for (const auto &[first, second] : kPairs)
-            m_pairs.push_back({Form7->Find<vcl::TButton>(first), Form7->Find<vcl::TButton>(second), false});
+        for (const engine::Question &question : sheetdriver::questions())
+            m_pairs.push_back({sheetdriver::button(sheetdriver::nameOf(question.right)), sheetdriver::button(sheetdriver::nameOf(question.wrong)), false});
         m_gauge = Form7->Find<vcl::TGauge>(QStringLiteral("Gauge1"));
     }
 
@@ -281,7 +258,7 @@ private:
                 return fail(at + QStringLiteral("%1 shown again").arg(pair.first->objectName()));
             pair.settled = hidden;
         }
-        if (Form7->ContentExtent().height() != kContentHeight)
+        if (Form7->ContentExtent().height() != sheetdriver::contentHeight())
             return fail(at + QStringLiteral("content height %1").arg(Form7->ContentExtent().height()));
         if (Application->Terminated())
             return fail(at + QStringLiteral("the program ended"));
@@ -292,8 +269,7 @@ private:
             ++m_boxes;
         }
         if (box) {
-            const QStringList messages = {text(engine::Message::RightAnswer), text(engine::Message::WrongAnswer),
-                                          text(engine::Message::SpecialTask)};
+            const QStringList messages = {sheetdriver::rightMessage, sheetdriver::wrongMessage, sheetdriver::specialMessage};
             if (!messages.contains(box->text()))
                 return fail(at + QStringLiteral("message box says \"%1\"").arg(box->text()));
         }

@@ -8,51 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RunningProgram.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "engine/Answer.h"
+#include "SheetDriver.h"
 #include "tests/pictures/GridFigure.h"
-#include "vcl/Gauge.h"
+
+using namespace sheetdriver;
 
 using gridFigure::pixelOf;
 using gridFigure::pointsIn;
 using gridFigure::unitsOf;
 
 namespace {
-
-vcl::TButton *button(const QString &name)
-{
-    return Form7->Find<vcl::TButton>(name);
-}
-
-int score()
-{
-    return Form7->Find<vcl::TGauge>("Gauge1")->Progress();
-}
-
-QString message(engine::Message which)
-{
-    const std::string_view text = engine::messageText(which);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The window system activates the sheet first, its widgets a little later.
-bool sheetActive()
-{
-    return QTest::qWaitFor([] { return QApplication::activeWindow() == Form7; });
-}
-
-// Opens the sheet from the main menu, runs `steps` on it and closes it.
-void onSheet(std::function<void()> steps)
-{
-    soon([steps] {
-        QVERIFY(sheetActive());
-        steps();
-        Form7->close();
-    });
-    Form1->Find<vcl::TButton>("Button1")->click();
-}
 
 // Types `text` key by key, as a keyboard with Polish letters would.
 void type(QWidget *widget, const QString &text)
@@ -65,42 +30,15 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
-struct Answered {
-    QString message;
-    bool pairShownBehindBox = false;
-};
-
-// Clicks an answer button and closes the message box it opens, noting what
-// the box said and whether the pair was still on the sheet behind it.
-Answered answer(const QString &name, const QString &partner)
+// Every question but task 2, whose worth is left open.
+std::vector<engine::Question> questionsButTaskTwo()
 {
-    Answered answered;
-    soon([&] {
-        QMessageBox *box = openMessageBox();
-        QVERIFY(box);
-        answered.message = box->text();
-        answered.pairShownBehindBox = button(name)->isVisible() && button(partner)->isVisible();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(button(name), Qt::LeftButton);
-    // Failures here mark the test failed; the caller's next check stops it.
-    QTest::qVerify(button(name)->isHidden() && button(partner)->isHidden(), "pair hidden", "", __FILE__, __LINE__);
-    QTest::qVerify(sheetActive(), "sheet active again", "", __FILE__, __LINE__);
-    return answered;
+    std::vector<engine::Question> chosen;
+    for (const engine::Question &question : questions())
+        if (question.name != "2")
+            chosen.push_back(question);
+    return chosen;
 }
-
-struct Pair {
-    const char *right;
-    const char *wrong;
-};
-
-// Every question but task 2, whose pair is Button8 and Button13.
-const Pair questions[] = {
-    {"Button1", "Button2"},   {"Button4", "Button3"},   {"Button5", "Button6"},   {"Button7", "Button12"},
-    {"Button10", "Button11"}, {"Button15", "Button16"}, {"Button17", "Button18"}, {"Button19", "Button23"},
-    {"Button20", "Button22"}, {"Button21", "Button24"}, {"Button27", "Button28"}, {"Button25", "Button26"},
-    {"Button29", "Button30"},
-};
 
 constexpr int kFirstViewTop = 312;  // Button1's top
 
@@ -144,7 +82,7 @@ void CoordinatesSheet::cleanup()
 void CoordinatesSheet::firstOpeningScrollsUpToTheFirstButton()
 {
     QCOMPARE(Form7->VertScrollPosition(), 863);  // as stored, until shown
-    onSheet([] {
+    inSheet([] {
         QCOMPARE(Form7->focusWidget(), button("Button1"));
         QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
     });
@@ -164,7 +102,7 @@ void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
     QFETCH(QString, pressed);
     QFETCH(QString, partner);
     QFETCH(bool, jumps);
-    onSheet([&] {
+    inSheet([&] {
         // Scrolled down so that question 1 a) is out of view.
         const int sectionThree = button(pressed)->y() - 40;
         Form7->SetVertScrollPosition(sectionThree);
@@ -182,16 +120,15 @@ void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
 
 void CoordinatesSheet::wrongAnswersTakeFivePointsInTheirOwnOrder()
 {
-    const QStringList hideFirst = {"Button16", "Button18", "Button22", "Button23", "Button26", "Button28"};
-    onSheet([&] {
-        Form7->Find<vcl::TGauge>("Gauge1")->SetProgress(100);
+    inSheet([&] {
+        gauge()->SetProgress(100);
         int expected = 100;
-        for (const Pair &pair : questions) {
-            const Answered answered = answer(pair.wrong, pair.right);
+        for (const engine::Question &question : questionsButTaskTwo()) {
+            const Seen seen = answerWrong(question);
             expected -= 5;
             QCOMPARE(score(), expected);
-            QCOMPARE(answered.message, message(engine::Message::WrongAnswer));
-            QCOMPARE(answered.pairShownBehindBox, !hideFirst.contains(pair.wrong));
+            QCOMPARE(seen.message, wrongMessage);
+            QCOMPARE(seen.pairShown(), !hideFirstButtons.contains(nameOf(question.wrong)));
         }
     });
 }
@@ -208,18 +145,15 @@ void CoordinatesSheet::rightAnswersAddUp()
 {
     QFETCH(bool, withTaskTwo);
     QFETCH(int, total);
-    onSheet([&] {
-        for (const Pair &pair : questions) {
-            const bool special = QString(pair.right) == "Button29";
-            QCOMPARE(answer(pair.right, pair.wrong).message,
-                     message(special ? engine::Message::SpecialTask : engine::Message::RightAnswer));
-        }
+    inSheet([&] {
+        for (const engine::Question &question : questionsButTaskTwo())
+            QCOMPARE(answerRight(question).message, rightMessageOf(question));
         if (withTaskTwo)
-            QCOMPARE(answer("Button8", "Button13").message, message(engine::Message::RightAnswer));
+            QCOMPARE(answer("Button8", "Button13").message, rightMessage);
         QCOMPARE(score(), total);
         // The figures, not the buttons, make the bottom of the sheet.
-        QCOMPARE(Form7->ContentExtent().height(), 4505);
-        QCOMPARE(Form7->verticalScrollBar()->maximum(), 4505 - Form7->ClientSize().height());
+        QCOMPARE(Form7->ContentExtent().height(), contentHeight());
+        QCOMPARE(Form7->verticalScrollBar()->maximum(), contentHeight() - Form7->ClientSize().height());
     });
 }
 
@@ -231,7 +165,7 @@ void CoordinatesSheet::typedTaskTextStaysAndTheSpecialTaskTextCannotBeTyped()
     const QStringList special = readOnly->Lines();
     QCOMPARE(task.size(), 4);
     QCOMPARE(special.size(), 2);
-    onSheet([&] {
+    inSheet([&] {
         QTest::mouseClick(editable->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(editable->hasFocus());
         editable->moveCursor(QTextCursor::End);
@@ -245,7 +179,7 @@ void CoordinatesSheet::typedTaskTextStaysAndTheSpecialTaskTextCannotBeTyped()
         type(readOnly, "abcż");
         QTest::keyClick(readOnly, Qt::Key_Backspace);
     });
-    onSheet([&] {
+    inSheet([&] {
         QCOMPARE(editable->Lines(), QStringList(task.mid(0, 3)) << task[3] + "D = (-1,1) zażółć");
         QCOMPARE(readOnly->Lines(), special);
     });
@@ -259,7 +193,7 @@ void CoordinatesSheet::smallCaptionShowsOnceItsCoveringButtonIsGone()
     // All of it under the button but its top two pixel rows.
     QVERIFY(button("Button11")->geometry().contains(caption->geometry().adjusted(0, 2, 0, 0)));
     QCOMPARE(content->childAt(centre), button("Button11"));
-    onSheet([] { answer("Button10", "Button11"); });
+    inSheet([] { answer("Button10", "Button11"); });
     QCOMPARE(content->childAt(centre), caption);
 }
 

@@ -10,51 +10,11 @@
 #include <optional>
 #include <random>
 
-#include "RunningProgram.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "vcl/Gauge.h"
+#include "SheetDriver.h"
+
+using namespace sheetdriver;
 
 namespace {
-
-const QString rightMessage = QStringLiteral("Tak! Brawo otrzymales 5 punktów!");
-const QString wrongMessage = QStringLiteral("Nie! Straciles 5 punktów!");
-const QString specialMessage = QStringLiteral("Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!");
-
-// One question: its label (none for the special task), its two buttons and
-// the timing of its wrong button.
-struct Question {
-    const char *label;
-    const char *right;
-    const char *wrong;
-    bool wrongHidesFirst;
-};
-
-const Question questions[] = {
-    {"Label1", "Button1", "Button2", false},    {"Label5", "Button4", "Button3", false},
-    {"Label6", "Button5", "Button6", false},    {"Label7", "Button7", "Button12", false},
-    {"Label10", "Button8", "Button13", false},  {"Label11", "Button9", "Button14", false},
-    {"Label13", "Button10", "Button11", false}, {"Label14", "Button15", "Button16", true},
-    {"Label15", "Button17", "Button18", true},  {"Label17", "Button19", "Button23", true},
-    {"Label18", "Button20", "Button22", true},  {"Label19", "Button21", "Button24", false},
-    {"Label21", "Button27", "Button28", true},  {"Label22", "Button25", "Button26", true},
-    {nullptr, "Button29", "Button30", false},
-};
-
-vcl::TButton *button(const QString &name)
-{
-    return Form7->Find<vcl::TButton>(name);
-}
-
-vcl::TGauge *gauge()
-{
-    return Form7->Find<vcl::TGauge>("Gauge1");
-}
-
-int score()
-{
-    return gauge()->Progress();
-}
 
 // The content rows that the client area shows now.
 std::pair<int, int> view()
@@ -72,50 +32,6 @@ bool whollyInView(const QWidget *control)
 {
     const QRect rect = contentRect(control);
     return rect.top() >= view().first && rect.bottom() + 1 <= view().second;
-}
-
-QString focusedName()
-{
-    QWidget *focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QString();
-}
-
-// Opens the sheet from the main menu, runs `steps` in it and closes it.
-void inSheet(const std::function<void()> &steps)
-{
-    soon([&] {
-        // A failing check leaves only the inner step, so the sheet still closes.
-        [&] {
-            // The window system activates first, the widgets a little later.
-            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form7));
-            steps();
-        }();
-        Form7->close();
-    });
-    Form1->Find<vcl::TButton>("Button1")->click();
-    QVERIFY(Form7->isHidden());
-}
-
-// What the pupil saw while the message box of one answer was open.
-struct Seen {
-    QString message;
-    int score = -1;
-    bool pressedVisible = false;
-    bool partnerVisible = false;
-};
-
-// Clicks an answer button and closes its message box.
-Seen press(const QString &pressed, const QString &partner)
-{
-    Seen seen;
-    soon([&] {
-        QMessageBox *box = openMessageBox();
-        QVERIFY(box);
-        seen = {box->text(), score(), button(pressed)->isVisible(), button(partner)->isVisible()};
-        box->button(QMessageBox::Ok)->click();
-    });
-    button(pressed)->click();
-    return seen;
 }
 
 // The meter as painted off screen and as it stands in the shown window,
@@ -310,10 +226,9 @@ void FractionsSheet::hideFirstAnswerMovesTheViewToTheFirstOpenButton()
         button("Button28")->setFocus();
         QVERIFY(whollyInView(button("Button28")));
         QVERIFY(!whollyInView(button("Button1")));
-        const Seen seen = press("Button28", "Button27");
+        const Seen seen = answer("Button28", "Button27");
         QCOMPARE(seen.message, wrongMessage);
         QVERIFY(!seen.pressedVisible && !seen.partnerVisible);
-        QApplication::processEvents();
         QCOMPARE(focusedName(), QString("Button1"));
         QVERIFY(whollyInView(button("Button1")));
 
@@ -321,10 +236,8 @@ void FractionsSheet::hideFirstAnswerMovesTheViewToTheFirstOpenButton()
         button("Button25")->setFocus();
         const int before = Form7->VertScrollPosition();
         QVERIFY(!whollyInView(button("Button1")));
-        const Seen kept = press("Button25", "Button26");
-        QVERIFY(kept.pressedVisible && kept.partnerVisible);
-        QApplication::processEvents();
-        QVERIFY(button("Button25")->isHidden() && button("Button26")->isHidden());
+        const Seen kept = answer("Button25", "Button26");
+        QVERIFY(kept.pairShown());
         QCOMPARE(Form7->VertScrollPosition(), before);
     });
 }
@@ -359,23 +272,22 @@ void FractionsSheet::everyRightAnswerAddsUpToAHundred()
 {
     RunningProgram program;
     program.showMainWindow();
-    std::vector<Question> shuffled(std::begin(questions), std::end(questions));
+    std::vector<engine::Question> shuffled = questions();
+    QCOMPARE(shuffled.size(), size_t(15));
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(2024));
     inSheet([&] {
         const int range = Form7->verticalScrollBar()->maximum();
         int expected = 0;
-        for (const Question &question : shuffled) {
-            const bool special = QString(question.right) == QLatin1String("Button29");
-            expected += special ? 30 : 5;
-            const Seen seen = press(question.right, question.wrong);
-            QCOMPARE(seen.message, special ? specialMessage : rightMessage);
+        for (const engine::Question &question : shuffled) {
+            expected += rightPoints(question);
+            const Seen seen = answerRight(question);
+            QCOMPARE(seen.message, rightMessageOf(question));
             QCOMPARE(seen.score, expected);
-            QVERIFY2(seen.pressedVisible && seen.partnerVisible, question.right);
-            QVERIFY(button(question.right)->isHidden() && button(question.wrong)->isHidden());
+            QVERIFY2(seen.pairShown(), question.right.c_str());
         }
         QCOMPARE(score(), 100);
         checkGaugeEverywhere(100);
-        QCOMPARE(Form7->ContentExtent().height(), 1711);
+        QCOMPARE(Form7->ContentExtent().height(), contentHeight());
         QCOMPARE(Form7->verticalScrollBar()->maximum(), range);
     });
 }
@@ -386,13 +298,13 @@ void FractionsSheet::everyWrongAnswerKeepsTheScoreAtZero()
     program.showMainWindow();
     inSheet([] {
         int messages = 0;
-        for (const Question &question : questions) {
-            const Seen seen = press(question.wrong, question.right);
+        for (const engine::Question &question : questions()) {
+            const Seen seen = answerWrong(question);
             messages += seen.message == wrongMessage;
             QCOMPARE(seen.score, 0);
             // Behind the box a hide-first pair is already gone, any other still there.
-            QVERIFY2(seen.pressedVisible == !question.wrongHidesFirst && seen.partnerVisible == !question.wrongHidesFirst, question.wrong);
-            QVERIFY(button(question.right)->isHidden() && button(question.wrong)->isHidden());
+            const bool shown = !hideFirstButtons.contains(nameOf(question.wrong));
+            QVERIFY2(seen.pressedVisible == shown && seen.partnerVisible == shown, question.wrong.c_str());
         }
         QCOMPARE(messages, 15);
         QCOMPARE(score(), 0);
@@ -405,9 +317,9 @@ void FractionsSheet::reopenedSheetKeepsScorePairsAndPosition()
     RunningProgram program;
     program.showMainWindow();
     inSheet([] {
-        press("Button6", "Button5");  // wrong at 0 stays 0
+        answer("Button6", "Button5");  // wrong at 0 stays 0
         QCOMPARE(score(), 0);
-        press("Button7", "Button12");
+        answer("Button7", "Button12");
         Form7->SetVertScrollPosition(40);
     });
     inSheet([] {
@@ -449,22 +361,22 @@ void FractionsSheet::parserReadsTheSheetsNotation()
 void FractionsSheet::everyRightAnswerIsArithmeticallyRight()
 {
     RunningProgram program;
-    for (const Question &question : questions) {
+    for (const engine::Question &question : questions()) {
         std::optional<Fraction> expected;
-        if (question.label) {
-            expected = questionValue(Form7->Find<vcl::TLabel>(question.label)->Caption());
+        if (!isSpecial(question)) {
+            expected = questionValue(Form7->Find<vcl::TLabel>(nameOf(question.askedBy))->Caption());
         } else {
             // A 12 m trunk cut into 1/3 m pieces takes one cut fewer than
             // there are pieces, each cut paid 1/2 zl.
             const Fraction pieces = Fraction(12) / Fraction(1, 3);
             expected = (pieces - Fraction(1)) * Fraction(1, 2);
         }
-        QVERIFY2(expected, question.label);
-        const auto right = answerValue(button(question.right)->text());
-        const auto wrong = answerValue(button(question.wrong)->text());
-        QVERIFY2(right && wrong, question.right);
-        QVERIFY2(*right == *expected, qPrintable(QString("%1: %2, not %3").arg(question.right, right->text(), expected->text())));
-        QVERIFY2(!(*wrong == *expected), question.wrong);
+        QVERIFY2(expected, question.name.c_str());
+        const auto right = answerValue(button(nameOf(question.right))->text());
+        const auto wrong = answerValue(button(nameOf(question.wrong))->text());
+        QVERIFY2(right && wrong, question.name.c_str());
+        QVERIFY2(*right == *expected, qPrintable(QString("%1: %2, not %3").arg(nameOf(question.right), right->text(), expected->text())));
+        QVERIFY2(!(*wrong == *expected), question.wrong.c_str());
     }
 }
 
@@ -473,7 +385,7 @@ void FractionsSheet::itemsDoNotOverlapAndCoinsLieBehind()
     RunningProgram program;
     const QObjectList &items = Form7->Content()->children();
     QCOMPARE(items.first()->objectName(), QString("Image1"));
-    QCOMPARE(Form7->ContentExtent().height(), 1711);
+    QCOMPARE(Form7->ContentExtent().height(), contentHeight());
     const QStringList framed = {"Label4", "Gauge1"};
     for (int i = 1; i < items.size(); ++i) {
         const auto *a = qobject_cast<QWidget *>(items[i]);

@@ -178,7 +178,9 @@ void Lifecycle::errorInAHandlerIsShownAndTheProgramGoesOn()
         shown = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    vcl::runHandler([] { throw std::runtime_error("broken handler"); });
+    auto *button = Form1->Find<vcl::TButton>("Button2");
+    button->OnClick = [](TObject *) { throw std::runtime_error("broken handler"); };
+    button->click();
     QCOMPARE(shown, QString("broken handler"));
     QVERIFY(Form1->isVisible());
 }

@@ -1,0 +1,93 @@
+#include "ExerciseSheet.h"
+
+#include <set>
+
+#include "vcl/Gauge.h"
+#include "vcl/MessageBox.h"
+
+namespace sheet {
+namespace {
+
+const QString questionsKey = QStringLiteral("Questions");
+const std::set<QString> questionKeys = {"Question", "AskedBy", "Right", "Wrong", "Worth", "WrongTiming"};
+
+bool hasControl(const std::vector<vcl::ControlDescription> &controls, const QString &name)
+{
+    for (const vcl::ControlDescription &control : controls)
+        if (control.name() == name || (control.controls && hasControl(*control.controls, name)))
+            return true;
+    return false;
+}
+
+engine::Question questionOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
+{
+    const QJsonObject &row = entry.properties;
+    const QString name = row.value("Question").toString();
+    const auto fail = [&](const QString &problem) { form.fail(entry.line, problem, QStringLiteral("question %1").arg(name)); };
+    for (const QString &key : row.keys())
+        if (!questionKeys.count(key))
+            fail(QStringLiteral("unknown property \"%1\"").arg(key));
+    engine::Question question;
+    question.name = name.toStdString();
+    for (const auto &[key, field] : {std::pair{"AskedBy", &question.askedBy}, {"Right", &question.right}, {"Wrong", &question.wrong}}) {
+        const QString control = row.value(key).toString();
+        if (!hasControl(form.controls, control))
+            fail(QStringLiteral("%1 names no control of the window").arg(key));
+        *field = control.toStdString();
+    }
+    if (name.isEmpty())
+        fail(QStringLiteral("a question without a name"));
+    if (!engine::worthNamed(row.value("Worth").toString().toStdString(), question.worth))
+        fail(QStringLiteral("unknown Worth"));
+    if (!engine::timingNamed(row.value("WrongTiming").toString().toStdString(), question.wrongTiming))
+        fail(QStringLiteral("unknown WrongTiming"));
+    return question;
+}
+
+}  // namespace
+
+SheetDefinition readSheet(const QString &path)
+{
+    SheetDefinition sheet{vcl::readDefinition(path, {questionsKey}), {}};
+    for (const vcl::DefinitionEntry &entry : sheet.form.sections[questionsKey])
+        sheet.questions.push_back(questionOf(sheet.form, entry));
+    return sheet;
+}
+
+vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<engine::Question> &questions)
+{
+    vcl::TForm::HandlerTable handlers;
+    for (const engine::Question &question : questions) {
+        for (const std::string &button : {question.right, question.wrong}) {
+            const engine::Answer answer = engine::answerTo(question, button);
+            handlers[QString::fromStdString(button + "Click")] = [sheet, answer](TObject *) { carryOut(*sheet, answer); };
+        }
+    }
+    return handlers;
+}
+
+void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
+{
+    auto *meter = sheet.Find<vcl::TGauge>(QStringLiteral("Gauge1"));
+    auto *pressed = sheet.Find<vcl::TButton>(QString::fromStdString(answer.pressed));
+    auto *partner = sheet.Find<vcl::TButton>(QString::fromStdString(answer.partner));
+    for (const engine::Step step : answer.steps) {
+        switch (step) {
+        case engine::Step::ChangeScore:
+            meter->SetProgress(meter->Progress() + answer.change);
+            // On the screen now, not when the loop next gets round to it:
+            // the pupil sees the new score before a message box opens.
+            meter->repaint();
+            break;
+        case engine::Step::ShowMessage:
+            vcl::ShowInformation(QString::fromStdString(answer.message));
+            break;
+        case engine::Step::HidePair:
+            pressed->setVisible(false);
+            partner->setVisible(false);
+            break;
+        }
+    }
+}
+
+}  // namespace sheet

@@ -1,0 +1,145 @@
+// Drives a program's exercise sheet as a pupil does: opening it from the
+// main menu, pressing answer buttons and closing the message boxes. The
+// questions come from the list in the sheet's definition; what the pupil
+// must be told and how tall each sheet is are stated here, once.
+#pragma once
+
+#include <QMessageBox>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RunningProgram.h"
+#include "Unit1.h"
+#include "Unit7.h"
+#include "engine/Answer.h"
+#include "sheet/ExerciseSheet.h"
+#include "vcl/Gauge.h"
+
+namespace sheetdriver {
+
+const QString rightMessage = QStringLiteral("Tak! Brawo otrzymales 5 punktów!");
+const QString wrongMessage = QStringLiteral("Nie! Straciles 5 punktów!");
+const QString specialMessage = QStringLiteral("Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!");
+
+// What a right answer gives and a wrong one takes, and what the box says.
+inline bool isSpecial(const engine::Question &question)
+{
+    return question.worth == engine::Worth::SpecialTask;
+}
+
+inline int rightPoints(const engine::Question &question)
+{
+    return isSpecial(question) ? 30 : 5;
+}
+
+inline QString rightMessageOf(const engine::Question &question)
+{
+    return isSpecial(question) ? specialMessage : rightMessage;
+}
+
+// The wrong buttons whose pair goes before their message box opens; the
+// same on both sheets.
+const QStringList hideFirstButtons = {"Button16", "Button18", "Button22", "Button23", "Button26", "Button28"};
+
+// The height of the sheet's content, whatever has been answered: the
+// bottom of its lowest label or figure.
+inline int contentHeight()
+{
+    return vcl::Application->Title().startsWith(QLatin1String("coordinates"), Qt::CaseInsensitive) ? 4505 : 1711;
+}
+
+// The questions as the sheet's definition lists them, in sheet order.
+inline const std::vector<engine::Question> &questions()
+{
+    static const std::vector<engine::Question> list = sheet::readSheet(QStringLiteral(":/forms/Unit7.json")).questions;
+    return list;
+}
+
+inline QString nameOf(const std::string &control)
+{
+    return QString::fromStdString(control);
+}
+
+inline vcl::TButton *button(const QString &name)
+{
+    return Form7->Find<vcl::TButton>(name);
+}
+
+inline vcl::TGauge *gauge()
+{
+    return Form7->Find<vcl::TGauge>(QStringLiteral("Gauge1"));
+}
+
+inline int score()
+{
+    return gauge()->Progress();
+}
+
+inline QString focusedName()
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+// The window system activates the sheet first, its widgets a little later.
+inline bool sheetActive()
+{
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == Form7; });
+}
+
+// Opens the sheet from the main menu, runs `steps` in it and closes it.
+inline void inSheet(const std::function<void()> &steps)
+{
+    soon([&] {
+        // A failing check leaves only the inner step, so the sheet still closes.
+        [&] {
+            QVERIFY(sheetActive());
+            steps();
+        }();
+        Form7->close();
+    });
+    Form1->Find<vcl::TButton>(QStringLiteral("Button1"))->click();
+    QVERIFY(Form7->isHidden());
+}
+
+// What the pupil saw while the message box of one answer was open.
+struct Seen {
+    QString message;
+    int score = -1;
+    bool pressedVisible = false;
+    bool partnerVisible = false;
+    bool pairShown() const { return pressedVisible && partnerVisible; }
+};
+
+// Clicks an answer button and closes the message box it opens; the pair is
+// then gone and the sheet active again.
+inline Seen answer(const QString &pressed, const QString &partner)
+{
+    Seen seen;
+    soon([&] {
+        QMessageBox *box = openMessageBox();
+        QVERIFY(box);
+        seen = {box->text(), score(), button(pressed)->isVisible(), button(partner)->isVisible()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(button(pressed), Qt::LeftButton);
+    // Failures here mark the test failed; the caller's next check stops it.
+    QTest::qVerify(button(pressed)->isHidden() && button(partner)->isHidden(), "pair hidden", "", __FILE__, __LINE__);
+    QTest::qVerify(sheetActive(), "sheet active again", "", __FILE__, __LINE__);
+    return seen;
+}
+
+inline Seen answerRight(const engine::Question &question)
+{
+    return answer(nameOf(question.right), nameOf(question.wrong));
+}
+
+inline Seen answerWrong(const engine::Question &question)
+{
+    return answer(nameOf(question.wrong), nameOf(question.right));
+}
+
+}  // namespace sheetdriver

@@ -4,10 +4,7 @@
 include(GNUInstallDirs)
 
 # Each program's desktop and metadata files are named after its AppStream id.
-set(ZORBINEK_APPS
-    fractions-quiz pl.zorbinek.FractionsQuiz
-    coordinates-quiz pl.zorbinek.CoordinatesQuiz
-)
+get_property(ZORBINEK_APPS GLOBAL PROPERTY QUIZ_PROGRAMS)
 set(ZORBINEK_ICON_SIZES 16 24 32 48 64 128 256)
 
 install(TARGETS fractions-quiz coordinates-quiz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

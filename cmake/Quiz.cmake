@@ -15,11 +15,14 @@ foreach(font IN LISTS QUIZ_FONT_FILES)
     endif()
 endforeach()
 
-# add_quiz_program(NAME CONTENT folder UNITS unit... PICTURES file...)
+# add_quiz_program(NAME CONTENT folder DESKTOP_ID id UNITS unit... PICTURES file...)
 # Makes the library NAME-windows (all windows, for the program and its
-# tests) and the executable NAME.
+# tests) and the executable NAME. DESKTOP_ID names the program's desktop
+# entry and AppStream metadata (desktop/<id>.*), which cmake/Install.cmake
+# installs for every program listed in the global property QUIZ_PROGRAMS.
 function(add_quiz_program name)
-    cmake_parse_arguments(QUIZ "" "CONTENT" "UNITS;PICTURES" ${ARGN})
+    cmake_parse_arguments(QUIZ "" "CONTENT;DESKTOP_ID" "UNITS;PICTURES" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name} ${QUIZ_DESKTOP_ID})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
     set(windows ${name}-windows)
 
@@ -53,8 +56,12 @@ function(add_quiz_program name)
     # in the program rather than unpacked into copies at every start.
     qt_add_resources(${windows} ${name}-resources PREFIX / FILES ${resources} OPTIONS --no-compress)
 
-    add_executable(${name} ${frame}/main.cpp)
+    add_executable(${name} ${frame}/main.cpp ${frame}/CommandLine.cpp)
     target_link_libraries(${name} PRIVATE ${windows})
+    # What the program says of itself on the command line and to the
+    # window system; the version is the project's.
+    target_compile_definitions(${name} PRIVATE
+        PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
 
     # Renders every window to PNG, for people to look at and for the README.
     add_executable(${name}-shots ${PROJECT_SOURCE_DIR}/tools/window_shots.cpp)

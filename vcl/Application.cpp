@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "ClassicLook.h"
+#include "Display.h"
 #include "Fonts.h"
 #include "Icon.h"
 #include "Pictures.h"
@@ -24,7 +25,7 @@ QString titleFromExecutable(const QString &executablePath)
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : m_qt(std::make_unique<QApplication>(argc, argv)), m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    : m_qt(connectToDisplay(argc, argv)), m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
 {
     Application = this;
     // The window system names the program's windows after it.

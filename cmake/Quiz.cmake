@@ -58,6 +58,8 @@ function(add_quiz_program name)
 
     add_executable(${name} ${frame}/main.cpp ${frame}/CommandLine.cpp)
     target_link_libraries(${name} PRIVATE ${windows})
+    # Its tables of library addresses read-only from the start.
+    target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
     # What the program says of itself on the command line and to the
     # window system; the version is the project's.
     target_compile_definitions(${name} PRIVATE

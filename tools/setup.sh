@@ -9,10 +9,10 @@ build="$root/build"
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev
+    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libgtest-dev
     fonts-wine fonts-liberation fonts-comic-neue
     xvfb xauth x11-xkb-utils openbox xdotool x11-utils imagemagick wmctrl python3
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian weston
     clang libclang-rt-14-dev
 )
 

@@ -64,6 +64,7 @@ function(add_quiz_program name)
     # window system; the version is the project's.
     target_compile_definitions(${name} PRIVATE
         PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
+    set_target_properties(${name} PROPERTIES DESKTOP_ID ${QUIZ_DESKTOP_ID})
 
     # Renders every window to PNG, for people to look at and for the README.
     add_executable(${name}-shots ${PROJECT_SOURCE_DIR}/tools/window_shots.cpp)

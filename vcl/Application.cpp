@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QWindow>
 
 #include "ClassicLook.h"
 #include "Display.h"
@@ -111,6 +112,14 @@ void TApplication::RunModal(QDialog &dialog)
 {
     ModalScope scope(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The box belongs to the window it opens over, so that every window
+    // system keeps it above that window (X11: WM_TRANSIENT_FOR, Wayland:
+    // set_parent). Only the native windows are tied, so the box is placed
+    // as a box without an owner is.
+    if (QWidget *owner = QApplication::activeWindow() ? QApplication::activeWindow() : MainForm()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     QEventLoop loop;
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();

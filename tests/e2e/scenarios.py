@@ -133,6 +133,8 @@ def answer(desktop, sheet, layout, button, partner, score):
     of its message box, after which the pair has gone."""
     sheet.click(layout[button])
     box = desktop.wait_for_window(BOX_TITLE)
+    if desktop.transient_for(box) != sheet.window:
+        raise Failure(f"the message box is not transient for the sheet (WM_TRANSIENT_FOR: {desktop.transient_for(box)})")
     desktop.check_one_taskbar_entry()
     desktop.wait_active(box)
     button, partner = layout[button], layout[partner]

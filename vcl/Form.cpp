@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "Definition.h"
+#include "ScreenFit.h"
 
 namespace vcl {
 
@@ -103,6 +104,7 @@ void TForm::placeOnFirstShowing()
     if (m_shownBefore)
         return;
     m_shownBefore = true;
+    keepInsideScreen();
     if (!m_centreOnScreen)
         return;
     // Centred once, on the monitor of the active window; kept afterwards.
@@ -113,6 +115,33 @@ void TForm::placeOnFirstShowing()
     const int left = std::max(0, (area.width() - outer.width()) / 2);
     const int top = std::max(0, (area.height() - outer.height()) / 2);
     move(area.left() + left, area.top() + top);
+}
+
+void TForm::setVisible(bool visible)
+{
+    // The main window is shown by the run loop, not modally.
+    if (visible)
+        placeOnFirstShowing();
+    QAbstractScrollArea::setVisible(visible);
+}
+
+void TForm::keepInsideScreen()
+{
+    // The stored place and size stand wherever they fit the screen; the
+    // client area scrolls where the window had to be made smaller.
+    // Where the window manager has not told its frame (yet), the frame the
+    // definitions are laid out for stands in.
+    QSize margins = frameMargins();
+    if (margins.isNull())
+        margins = QSize(8, 34);
+    const QRect frame(pos(), size() + margins);
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect fitted = fittedInto(frame, area);
+    if (fitted.size() != frame.size())
+        resize(fitted.size() - margins);
+    if (fitted.topLeft() != frame.topLeft())
+        move(fitted.topLeft());
 }
 
 QSize TForm::frameMargins() const

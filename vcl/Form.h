@@ -64,6 +64,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -80,6 +81,7 @@ private:
     void focusFirstControl();
     void scrollIntoView(QWidget *control);
     void placeOnFirstShowing();
+    void keepInsideScreen();
     QSize frameMargins() const;
 
     QString m_className;

@@ -1,7 +1,7 @@
 """What a pupil does with the built programs, checked from outside.
 Usage: scenarios.py SCENARIO [fractions|coordinates] EXECUTABLE"""
 
-from desktop import BLACK, BUTTON_FACE, SCREEN, WHITE, Failure, run
+from desktop import BLACK, BUTTON_FACE, WHITE, Failure, run
 
 SHEET_TITLE = "Ćwiczenia!"
 BOX_TITLE = "Information"
@@ -94,7 +94,7 @@ def check_frame_at(desktop, window, place):
     """A window opens with its frame at its stored position, moved only as
     far as the window manager needs to keep the frame on the screen."""
     frame = desktop.frame(window)
-    expected = tuple(max(0, min(place[axis], SCREEN[axis] - frame[2 + axis])) for axis in (0, 1))
+    expected = tuple(max(0, min(place[axis], desktop.screen[axis] - frame[2 + axis])) for axis in (0, 1))
     if frame[:2] != expected:
         raise Failure(f'"{desktop.title(window)}" opened at {frame[:2]}, not at {expected}')
 
@@ -280,7 +280,7 @@ def about_box(desktop, executable):
     desktop.wait_active(about)
 
     frame = desktop.frame(about)
-    expected = ((SCREEN[0] - frame[2]) // 2, (SCREEN[1] - frame[3]) // 2)
+    expected = ((desktop.screen[0] - frame[2]) // 2, (desktop.screen[1] - frame[3]) // 2)
     if abs(frame[0] - expected[0]) > 3 or abs(frame[1] - expected[1]) > 3:
         raise Failure(f"About box frame at {frame[:2]}, not centred at {expected}")
 

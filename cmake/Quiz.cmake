@@ -15,13 +15,16 @@ foreach(font IN LISTS QUIZ_FONT_FILES)
     endif()
 endforeach()
 
-# add_quiz_program(NAME UNITS unit... PICTURES file...), called from the
-# program's folder, which holds Forms.cpp (what the frame needs of a
+# add_quiz_program(NAME DESKTOP_ID id UNITS unit... PICTURES file...), called
+# from the program's folder, which holds Forms.cpp (what the frame needs of a
 # program, frame/Program.h), its main menu Unit1.json and every unit named.
 # Makes the library NAME-windows (all windows, for the program and its
-# tests) and the executable NAME.
+# tests) and the executable NAME. DESKTOP_ID names the program's desktop
+# entry and AppStream metadata (desktop/<id>.*), which cmake/Install.cmake
+# installs for every program listed in the global property QUIZ_PROGRAMS.
 function(add_quiz_program name)
-    cmake_parse_arguments(QUIZ "" "" "UNITS;PICTURES" ${ARGN})
+    cmake_parse_arguments(QUIZ "" "DESKTOP_ID" "UNITS;PICTURES" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name} ${QUIZ_DESKTOP_ID})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
     set(windows ${name}-windows)
 
@@ -55,8 +58,15 @@ function(add_quiz_program name)
     # in the program rather than unpacked into copies at every start.
     qt_add_resources(${windows} ${name}-resources PREFIX / FILES ${resources} OPTIONS --no-compress)
 
-    add_executable(${name} ${frame}/main.cpp)
+    add_executable(${name} ${frame}/main.cpp ${frame}/CommandLine.cpp)
     target_link_libraries(${name} PRIVATE ${windows})
+    # Its tables of library addresses read-only from the start.
+    target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
+    # What the program says of itself on the command line and to the
+    # window system; the version is the project's.
+    target_compile_definitions(${name} PRIVATE
+        PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
+    set_target_properties(${name} PROPERTIES DESKTOP_ID ${QUIZ_DESKTOP_ID})
 
     # Renders every window to PNG, for people to look at and for the README.
     add_executable(${name}-shots ${PROJECT_SOURCE_DIR}/tools/window_shots.cpp)

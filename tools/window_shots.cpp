@@ -4,6 +4,7 @@
 // bottom), grabbed and hidden again.
 #include <QDir>
 #include <QScrollBar>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -16,7 +17,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen on which every window keeps its stored size.
+    QTemporaryFile screen;
+    if (!screen.open())
+        return 1;
+    screen.write(R"({"screens": [{"name": "Shots", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     int qtArgc = 1;

@@ -4,8 +4,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QWindow>
 
 #include "ClassicLook.h"
+#include "Display.h"
 #include "Fonts.h"
 #include "Icon.h"
 #include "MessageBox.h"
@@ -25,7 +27,7 @@ QString titleFromExecutable(const QString &executablePath)
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : m_qt(std::make_unique<QApplication>(argc, argv)), m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    : m_qt(connectToDisplay(argc, argv)), m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
 {
     Application = this;
     // The window system names the program's windows after it.
@@ -111,6 +113,14 @@ void TApplication::RunModal(QDialog &dialog)
 {
     ModalShowing showing(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The box belongs to the window it opens over, so that every window
+    // system keeps it above that window (X11: WM_TRANSIENT_FOR, Wayland:
+    // set_parent). Only the native windows are tied, so the box is placed
+    // as a box without an owner is.
+    if (QWidget *owner = QApplication::activeWindow() ? QApplication::activeWindow() : MainForm()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     QEventLoop loop;
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();

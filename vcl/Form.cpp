@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "Centring.h"
 #include "Definition.h"
+#include "ScreenFit.h"
 
 namespace vcl {
 
@@ -59,6 +60,8 @@ int TForm::ShowModal()
     QEventLoop loop;
     ModalShowing showing(*this, loop);
 
+    // At its stored place while the native window still has it.
+    fitOnFirstShowing();
     setWindowModality(Qt::ApplicationModal);
     if (Application->MainForm() && Application->MainForm() != this) {
         // One taskbar entry for the whole program. Window systems mark only
@@ -70,7 +73,7 @@ int TForm::ShowModal()
         windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
     }
     // After the frame type is settled, which recreates the native window.
-    placeOnFirstShowing();
+    centreOnFirstShowing();
     show();
     raise();
     activateWindow();
@@ -92,7 +95,15 @@ void TForm::SetModalResult(int result)
         m_modalLoop->exit();
 }
 
-void TForm::placeOnFirstShowing()
+void TForm::fitOnFirstShowing()
+{
+    if (m_fittedBefore)
+        return;
+    m_fittedBefore = true;
+    keepInsideScreen();
+}
+
+void TForm::centreOnFirstShowing()
 {
     if (m_shownBefore)
         return;
@@ -100,6 +111,45 @@ void TForm::placeOnFirstShowing()
     // Centred once, on the monitor of the active window; kept afterwards.
     if (m_centreOnScreen)
         centreOnScreen(*this);
+}
+
+void TForm::setVisible(bool visible)
+{
+    // The main window is shown by the run loop, not modally.
+    if (visible) {
+        fitOnFirstShowing();
+        centreOnFirstShowing();
+    }
+    QAbstractScrollArea::setVisible(visible);
+}
+
+void TForm::keepInsideScreen()
+{
+    // The stored place and size stand wherever they fit the screen; the
+    // client area scrolls where the window had to be made smaller.
+    // Where the window manager has not told its frame (yet), the frame the
+    // definitions are laid out for stands in.
+    QSize margins = frameMargins();
+    if (margins.isNull())
+        margins = QSize(8, 34);
+    const QRect frame(pos(), size() + margins);
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect fitted = fittedInto(frame, area);
+    if (fitted.size() != frame.size())
+        resize(fitted.size() - margins);
+    if (fitted.topLeft() != frame.topLeft())
+        move(fitted.topLeft());
+}
+
+QSize TForm::frameMargins() const
+{
+    // The window manager's frame is known once a window is on screen; the
+    // definitions are laid out for a frame of 8 by 34 pixels.
+    for (TForm *form : Application->Forms())
+        if (form->isVisible())
+            return form->frameGeometry().size() - form->size();
+    return {8, 34};
 }
 
 QSize TForm::ContentExtent() const

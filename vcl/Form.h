@@ -66,6 +66,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -83,7 +84,10 @@ private:
     void layOutContent();
     void focusFirstControl();
     void scrollIntoView(QWidget *control);
-    void placeOnFirstShowing();
+    void fitOnFirstShowing();
+    void centreOnFirstShowing();
+    void keepInsideScreen();
+    QSize frameMargins() const;
 
     QString m_className;
     QWidget *m_content;
@@ -92,6 +96,7 @@ private:
     std::vector<QWidget *> m_tabOrder;
     bool m_autoScroll = true;
     bool m_centreOnScreen = false;
+    bool m_fittedBefore = false;
     bool m_shownBefore = false;
     bool m_modal = false;
     bool m_enabled = true;

@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-SCREEN = (1024, 768)
+SCREEN = (1024, 768)  # unless a test asks for another with --screen=WIDTHxHEIGHT
 BUTTON_FACE = (212, 208, 200)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
@@ -55,7 +55,8 @@ class Desktop:
     """Xvfb with openbox, and the one program under test. Everything it
     starts is stopped again by its own process id when the block ends."""
 
-    def __init__(self, name):
+    def __init__(self, name, screen=SCREEN):
+        self.screen = screen
         self.evidence = os.path.abspath(f"{name}-failure.png")
         self.work = tempfile.mkdtemp(prefix="e2e-")
         self.processes = []
@@ -154,7 +155,7 @@ class Desktop:
             number = str(random.randrange(1000, 10000))
             reader, writer = os.pipe()
             server = self._spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
-                                  "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
+                                  "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
             os.close(writer)
             with os.fdopen(reader) as ready:
                 if select.select([ready], [], [], 30)[0] and ready.readline().strip() == number:
@@ -266,6 +267,18 @@ class Desktop:
         left, right, top, bottom = (int(number) for number in re.findall(r"\d+", output.split("=", 1)[1]))
         return x - left, y - top, width + left + right, height + top + bottom
 
+    def check_frame_on_screen(self, window):
+        """The frame lies inside the screen once the window manager has
+        placed the window."""
+        def inside():
+            left, top, width, height = self.frame(window)
+            return left >= 0 and top >= 0 and left + width <= self.screen[0] and top + height <= self.screen[1]
+        try:
+            self.wait_until("the frame inside the screen", inside, timeout=5)
+        except Failure:
+            raise Failure(f'the frame of "{self.title(window)}" at {self.frame(window)} '
+                          f"reaches past the screen {self.screen[0]}x{self.screen[1]}") from None
+
     def close(self, window):
         """A close request through the window manager, as from the close box."""
         self.x("wmctrl", "-i", "-c", hex(window))
@@ -283,10 +296,15 @@ class Desktop:
 
 
 def run(scenarios):
-    """Runs the scenario named by the first argument with the rest."""
+    """Runs the scenario named by the first argument with the rest; an
+    argument --screen=WIDTHxHEIGHT sets the size of the virtual screen."""
     name, *arguments = sys.argv[1:]
+    screen = SCREEN
+    for argument in [argument for argument in arguments if argument.startswith("--screen=")]:
+        screen = tuple(int(number) for number in argument[len("--screen="):].split("x"))
+        arguments.remove(argument)
     try:
-        with Desktop(f"{name}-{os.path.basename(arguments[-1])}") as desktop:
+        with Desktop(f"{name}-{os.path.basename(arguments[-1])}-{screen[0]}x{screen[1]}", screen) as desktop:
             scenarios[name](desktop, *arguments)
     except Failure as failure:
         sys.exit(f"FAIL: {failure}")

@@ -4,7 +4,7 @@ Usage: scenarios.py SCENARIO [fractions|coordinates] EXECUTABLE"""
 import json
 import os
 
-from desktop import BLACK, BUTTON_FACE, SCREEN, WHITE, Failure, run
+from desktop import BLACK, BUTTON_FACE, WHITE, Failure, run
 
 SHEET_TITLE = "Ćwiczenia!"
 BOX_TITLE = "Information"
@@ -105,7 +105,7 @@ def check_frame_at(desktop, window, place):
     """A window opens with its frame at its stored position, moved only as
     far as the window manager needs to keep the frame on the screen."""
     frame = desktop.frame(window)
-    expected = tuple(max(0, min(place[axis], SCREEN[axis] - frame[2 + axis])) for axis in (0, 1))
+    expected = tuple(max(0, min(place[axis], desktop.screen[axis] - frame[2 + axis])) for axis in (0, 1))
     if frame[:2] != expected:
         raise Failure(f'"{desktop.title(window)}" opened at {frame[:2]}, not at {expected}')
 
@@ -144,6 +144,8 @@ def answer(desktop, sheet, layout, button, partner, score):
     of its message box, after which the pair has gone."""
     sheet.click(layout[button])
     box = desktop.wait_for_window(BOX_TITLE)
+    if desktop.transient_for(box) != sheet.window:
+        raise Failure(f"the message box is not transient for the sheet (WM_TRANSIENT_FOR: {desktop.transient_for(box)})")
     desktop.check_one_taskbar_entry()
     desktop.wait_active(box)
     button, partner = layout[button], layout[partner]
@@ -289,7 +291,7 @@ def about_box(desktop, executable):
     desktop.wait_active(about)
 
     frame = desktop.frame(about)
-    expected = ((SCREEN[0] - frame[2]) // 2, (SCREEN[1] - frame[3]) // 2)
+    expected = ((desktop.screen[0] - frame[2]) // 2, (desktop.screen[1] - frame[3]) // 2)
     if abs(frame[0] - expected[0]) > 3 or abs(frame[1] - expected[1]) > 3:
         raise Failure(f"About box frame at {frame[:2]}, not centred at {expected}")
 
@@ -312,7 +314,7 @@ def wait_centred(desktop, window):
     """WINDOW's frame comes to rest centred on the screen, within 2 px."""
     def centred():
         left, top, width, height = desktop.frame(window)
-        place = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
+        place = ((desktop.screen[0] - width) // 2, (desktop.screen[1] - height) // 2)
         offset = (left - place[0], top - place[1])
         seen.append(offset)
         return max(abs(offset[0]), abs(offset[1])) <= 2

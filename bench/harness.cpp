@@ -5,7 +5,8 @@
 //   bench-PROGRAM open      first opening of the sheet to its first paint
 //   bench-PROGRAM every     peak memory once every window has been shown
 //   bench-PROGRAM answer    click on an answer to the score meter repainted
-//   bench-PROGRAM scroll    a page of the sheet scrolled to the view repainted
+//   bench-PROGRAM scroll    a page of the sheet scrolled to the view repainted,
+//                           first down over pages never shown, then up again
 // Each prints key=value pairs, one sample per line; bench/run.sh gathers
 // them and prints medians.
 #include <QDirIterator>
@@ -296,7 +297,10 @@ int scroll(char **argv)
 {
     onSheet(argv, [] {
         QScrollBar *bar = Form7->verticalScrollBar();
+        // Down, every page shown for the first time, its pictures decoded
+        // on the way; then up again over pages already drawn.
         for (const auto action : {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub}) {
+            const int first = action == QAbstractSlider::SliderPageStepAdd;
             for (;;) {
                 const int before = bar->value();
                 PaintCount paints(Form7);
@@ -308,7 +312,7 @@ int scroll(char **argv)
                 // pass of the loop.
                 for (int pass = 0; pass < 100 && paints.count == 0; ++pass)
                     QCoreApplication::processEvents();
-                std::printf("scroll_ms=%.3f paints=%d\n", nowMs() - start, paints.count);
+                std::printf("scroll_ms=%.3f paints=%d first=%d\n", nowMs() - start, paints.count, first);
                 std::fflush(stdout);
                 wait(20);
             }

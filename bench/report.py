@@ -58,7 +58,7 @@ floor = [empty_ms + d for d in decode_ms]
 line("floor: empty + decode", [f"{f:.1f}" for f in floor], "ms")
 ours = [median(startup[p], "startup_ms") for p in programs]
 line("ours", [f"{o:.1f}" for o in ours], "ms")
-line("ours / floor", [f"{o / f:.2f}" for o, f in zip(ours, floor)], "", "target <= 1.15")
+line("ours / floor", [f"{o / f:.2f}" for o, f in zip(ours, floor)], "", "target <= 1.0")
 for key, label in [("main_ms", "  exec to main"), ("application_ms", "  application object"), ("initialize_ms", "  look, fonts, icon"),
                    ("forms_ms", "  building every window"), ("show_ms", "  showing to first paint")]:
     values = [median(startup[p], key) for p in programs]
@@ -70,11 +70,12 @@ empty_mb = median(empty, "rss_kb") / 1024
 line("empty Qt program", [f"{empty_mb:.1f}"] * 2, "MB")
 ours_mb = [median(startup[p], "rss_kb") / 1024 for p in programs]
 line("ours", [f"{m:.1f}" for m in ours_mb], "MB")
+line("ours / empty", [f"{m / empty_mb:.2f}" for m in ours_mb], "", "target <= 1.25")
 for key, label in [("RssAnon", "  anonymous, now"), ("RssFile", "  mapped from files, now")]:
     line(label, [f"{median(startup[p], key) / 1024:.1f}" for p in programs], f"MB (empty {median(empty, key) / 1024:.1f})")
 decoded_mb = [decode[p][0]["decoded_bytes"] / 2**20 for p in programs]
 line("decoded pictures (24 bits a pixel, as held)", [f"{d:.1f}" for d in decoded_mb], "MB")
-line("(ours - empty) / decoded", [f"{(m - empty_mb) / d:.2f}" for m, d in zip(ours_mb, decoded_mb)], "", "target <= 1.5")
+line("(ours - empty) / decoded", [f"{(m - empty_mb) / d:.2f}" for m, d in zip(ours_mb, decoded_mb)])
 every_mb = [median(every[p], "every_rss_kb") / 1024 for p in programs]
 line("ours, every window shown once", [f"{m:.1f}" for m in every_mb], "MB")
 line("(that - empty) / decoded", [f"{(m - empty_mb) / d:.2f}" for m, d in zip(every_mb, decoded_mb)])
@@ -85,13 +86,16 @@ line("every window", [f"{median(build[p], 'forms_ms'):.1f}" for p in programs], 
 line("libjpeg alone", [f"{d:.1f}" for d in decode_ms], "ms")
 
 print("First opening of the sheet: click to its first paint")
-line("opened", [f"{median(opening[p], 'open_ms'):.1f}" for p in programs], "ms")
+line("opened", [f"{median(opening[p], 'open_ms'):.1f}" for p in programs], "ms", "target <= 16")
 
 print("Answer: click to the score meter repainted")
 line("painted", [f"{median(answer[p], 'answer_paint_ms'):.2f}" for p in programs], "ms", "target < 2")
 line("flushed, as the message box starts", [f"{median(answer[p], 'answer_flush_ms'):.2f}" for p in programs], "ms")
 line("answers timed", [str(len(answer[p])) for p in programs])
 print("Scroll by one client height to the view repainted")
-line("repainted", [f"{median(scroll[p], 'scroll_ms'):.2f}" for p in programs], "ms", "target < 8")
-line("slowest", [f"{max(r['scroll_ms'] for r in scroll[p]):.2f}" for p in programs], "ms")
-line("pages timed", [str(len(scroll[p])) for p in programs])
+for first, label in [(1, "page shown for the first time"), (0, "page shown before")]:
+    pages = {p: [r for r in scroll[p] if r["first"] == first] for p in programs}
+    print(f"  {label}")
+    line("  repainted", [f"{median(pages[p], 'scroll_ms'):.2f}" for p in programs], "ms", "target <= 16" if first else "target < 8")
+    line("  slowest", [f"{max(r['scroll_ms'] for r in pages[p]):.2f}" for p in programs], "ms")
+    line("  pages timed", [str(len(pages[p])) for p in programs])

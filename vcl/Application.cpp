@@ -11,7 +11,6 @@
 #include "Fonts.h"
 #include "Icon.h"
 #include "MessageBox.h"
-#include "Pictures.h"
 #include "Resources.h"
 
 namespace vcl {
@@ -47,8 +46,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // Ahead of the windows that show them, on a second core.
-    m_pictureDecoder = std::make_unique<PictureDecoder>(PictureDecoder::builtIn());
     applyClassicLook();
     registerFonts();
     // The sizes a window frame, the task bar and the window switcher use;

@@ -15,16 +15,13 @@ class QEventLoop;
 
 namespace vcl {
 
-class PictureDecoder;
-
 class TApplication : public QObject {
     Q_OBJECT
 public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // Starts decoding the built-in pictures and sets up the look, the
-    // built-in fonts and the program icon.
+    // Sets up the look, the built-in fonts and the program icon.
     void Initialize();
 
     // Builds a window from its definition, hidden, and stores it in its
@@ -69,7 +66,6 @@ private:
     void adopt(std::unique_ptr<TForm> form);
 
     std::unique_ptr<QApplication> m_qt;
-    std::unique_ptr<PictureDecoder> m_pictureDecoder;
     std::vector<std::unique_ptr<TForm>> m_forms;  // in creation order
     std::vector<QEventLoop *> m_loops;            // innermost last
     QString m_title;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ClassicLook.h"
+#include "Jpeg.h"
 
 namespace vcl {
 
@@ -109,9 +110,10 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TImage::SetPicture(const QImage &picture)
+void TImage::SetPicture(const vcl::Picture &picture)
 {
     m_picture = picture;
+    m_broken = false;
     if (m_autoSize)
         resize(m_picture.size());
     update();
@@ -132,11 +134,22 @@ void TImage::SetAutoSize(bool autoSize)
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    if (m_broken)
+        return;
+    const QImage *pixels = nullptr;
+    try {
+        pixels = &m_picture.pixels();
+    } catch (const EJpegError &error) {
+        m_broken = true;
+        // A box cannot open inside a paint: it opens once this one is over.
+        QMetaObject::invokeMethod(this, [error] { HandleException(error); }, Qt::QueuedConnection);
+        return;
+    }
     QPainter painter(this);
     if (m_stretch)
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(rect(), *pixels);
     else
-        painter.drawImage(0, 0, m_picture);
+        painter.drawImage(0, 0, *pixels);
 }
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)

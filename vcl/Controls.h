@@ -1,7 +1,6 @@
 // The controls that window definitions are made of.
 #pragma once
 
-#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -11,6 +10,7 @@
 
 #include "Classes.h"
 #include "Fonts.h"
+#include "Pictures.h"
 
 namespace vcl {
 
@@ -64,14 +64,16 @@ private:
 };
 
 // A picture drawn at its own size at the top-left corner, or stretched over
-// the control without keeping its proportions.
+// the control without keeping its proportions. It is decoded when first
+// drawn; one that cannot be is told in the error box once, and the control
+// stays empty.
 class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget *parent);
 
-    void SetPicture(const QImage &picture);
-    const QImage &Picture() const { return m_picture; }
+    void SetPicture(const vcl::Picture &picture);
+    const vcl::Picture &Picture() const { return m_picture; }
     void SetStretch(bool stretch);
     bool Stretch() const { return m_stretch; }
     void SetAutoSize(bool autoSize);  // the control takes the picture's size
@@ -80,7 +82,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
+    vcl::Picture m_picture;
+    bool m_broken = false;  // told, and drawn no more
     bool m_stretch = false;
     bool m_autoSize = false;
 };

@@ -146,7 +146,7 @@ private:
             image->SetStretch(properties.value("Stretch").toBool());
             image->SetAutoSize(properties.value("AutoSize").toBool());
             try {
-                image->SetPicture(loadJpeg(QStringLiteral(":/assets/") + properties.value("Picture").toString()));
+                image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value("Picture").toString()));
             } catch (const EJpegError &error) {
                 fail(control, QString::fromUtf8(error.what()));
             }

@@ -33,7 +33,7 @@ void jumpOnWarning(j_common_ptr info, int level)
         jumpOnError(info);
 }
 
-// Far beyond any picture of ours; refused before anything is allocated.
+// Far beyond any picture of ours.
 constexpr unsigned long long kMaxPixels = 1ULL << 24;
 
 // A picture's pixels are all written at once as it is decoded: its memory
@@ -66,23 +66,25 @@ QImage allocateRgbImage(int width, int height)
 #endif
 }
 
-}  // namespace
-
-QImage decodeJpeg(const QByteArray &data)
+// The error manager of a decompressor whose errors jump back to the
+// setjmp of the function that uses it.
+void useErrorManager(jpeg_decompress_struct &info, ErrorManager &errors)
 {
-    jpeg_decompress_struct info{};
-    ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpOnError;
     errors.base.emit_message = jumpOnWarning;
+}
 
-    // Everything that must survive a longjmp is created before setjmp.
-    QImage image;
-    std::vector<JSAMPROW> rows;
-    if (setjmp(errors.resume)) {
-        jpeg_destroy_decompress(&info);
-        throw EJpegError(std::string("damaged JPEG picture: ") + errors.message);
-    }
+[[noreturn]] void failDamaged(jpeg_decompress_struct &info, const ErrorManager &errors)
+{
+    jpeg_destroy_decompress(&info);
+    throw EJpegError(std::string("damaged JPEG picture: ") + errors.message);
+}
+
+// Reads the header; a picture too large to hold is refused here, before
+// anything is allocated for it.
+void readHeader(jpeg_decompress_struct &info, const QByteArray &data)
+{
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
@@ -90,6 +92,35 @@ QImage decodeJpeg(const QByteArray &data)
         jpeg_destroy_decompress(&info);
         throw EJpegError("JPEG picture too large to hold");
     }
+}
+
+}  // namespace
+
+QSize jpegSize(const QByteArray &data)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    useErrorManager(info, errors);
+    if (setjmp(errors.resume))
+        failDamaged(info, errors);
+    readHeader(info, data);
+    const QSize size(int(info.image_width), int(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return size;
+}
+
+QImage decodeJpeg(const QByteArray &data)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    useErrorManager(info, errors);
+
+    // Everything that must survive a longjmp is created before setjmp.
+    QImage image;
+    std::vector<JSAMPROW> rows;
+    if (setjmp(errors.resume))
+        failDamaged(info, errors);
+    readHeader(info, data);
     info.out_color_space = JCS_RGB;
     info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&info);

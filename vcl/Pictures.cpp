@@ -1,129 +1,86 @@
 #include "Pictures.h"
 
-#include <QDirIterator>
-#include <QHash>
-#include <QResource>
+#include <QByteArray>
 
-#include <algorithm>
-#include <condition_variable>
-#include <mutex>
+#include <optional>
 
 #include "Jpeg.h"
 #include "Resources.h"
 
 namespace vcl {
-namespace {
 
-// A picture is either being decoded (null image) or done. A failed one is
-// forgotten, so that whoever asks next reads it again and hears why.
-struct Store {
-    std::mutex mutex;
-    std::condition_variable settled;
-    QHash<QString, QImage> pictures;
+struct Picture::Shared {
+    QString path;
+    QByteArray data;  // where the file lies in the program, or read from disk
+    QSize size;
+    QImage pixels;
+    std::optional<std::string> error;  // why decoding failed, once it has
 };
 
-Store &store()
-{
-    static Store instance;
-    return instance;
-}
+namespace {
 
-QImage readAndDecode(const QString &path)
+std::string named(const QString &path, const std::string &what)
 {
-    const auto data = readWhole(path);
-    if (!data)
-        throw EJpegError("cannot open picture " + path.toStdString());
-    try {
-        return decodeJpeg(*data);
-    } catch (const EJpegError &error) {
-        throw EJpegError(path.toStdString() + ": " + error.what());
-    }
-}
-
-// Whether the caller has taken `path` over to decode it; false if it is
-// done or taken by another.
-bool claim(Store &store, const QString &path)
-{
-    const std::lock_guard lock(store.mutex);
-    if (store.pictures.contains(path))
-        return false;
-    store.pictures.insert(path, QImage());
-    return true;
-}
-
-// Decodes a claimed picture and settles it, decoded or forgotten.
-QImage decodeClaimed(Store &store, const QString &path)
-{
-    QImage image;
-    try {
-        image = readAndDecode(path);
-    } catch (...) {
-        {
-            const std::lock_guard lock(store.mutex);
-            store.pictures.remove(path);
-        }
-        store.settled.notify_all();
-        throw;
-    }
-    {
-        const std::lock_guard lock(store.mutex);
-        store.pictures.insert(path, image);
-    }
-    store.settled.notify_all();
-    return image;
+    return path.toStdString() + ": " + what;
 }
 
 }  // namespace
 
-QImage loadJpeg(const QString &path)
+QHash<QString, std::shared_ptr<Picture::Shared>> &Picture::opened()
 {
-    Store &pictures = store();
-    {
-        std::unique_lock lock(pictures.mutex);
-        for (auto found = pictures.pictures.constFind(path); found != pictures.pictures.constEnd(); found = pictures.pictures.constFind(path)) {
-            if (!found->isNull())
-                return *found;
-            pictures.settled.wait(lock);
-        }
-        pictures.pictures.insert(path, QImage());
+    static QHash<QString, std::shared_ptr<Shared>> pictures;
+    return pictures;
+}
+
+Picture Picture::open(const QString &path)
+{
+    Picture picture;
+    if (const auto found = opened().constFind(path); found != opened().constEnd()) {
+        picture.m_shared = *found;
+        return picture;
     }
-    return decodeClaimed(pictures, path);
+    auto data = readWhole(path);
+    if (!data)
+        throw EJpegError("cannot open picture " + path.toStdString());
+    auto shared = std::make_shared<Shared>();
+    shared->path = path;
+    shared->data = std::move(*data);
+    try {
+        shared->size = jpegSize(shared->data);
+    } catch (const EJpegError &error) {
+        throw EJpegError(named(path, error.what()));
+    }
+    opened().insert(path, shared);
+    picture.m_shared = std::move(shared);
+    return picture;
 }
 
-PictureDecoder::PictureDecoder(QStringList paths)
+QString Picture::path() const
 {
-    const auto size = [](const QString &path) { return QResource(path).size(); };
-    std::stable_sort(paths.begin(), paths.end(), [&](const QString &a, const QString &b) { return size(a) > size(b); });
-    m_worker = std::thread([this, paths = std::move(paths)] {
-        Store &pictures = store();
-        for (const QString &path : paths) {
-            if (m_stopping)
-                return;
-            if (!claim(pictures, path))
-                continue;
-            try {
-                decodeClaimed(pictures, path);
-            } catch (...) {
-                // Found again, and told, by the window that names the picture.
-            }
+    return m_shared ? m_shared->path : QString();
+}
+
+QSize Picture::size() const
+{
+    return m_shared ? m_shared->size : QSize();
+}
+
+const QImage &Picture::pixels() const
+{
+    static const QImage none;
+    if (!m_shared)
+        return none;
+    Shared &shared = *m_shared;
+    if (shared.pixels.isNull() && !shared.error) {
+        try {
+            shared.pixels = decodeJpeg(shared.data);
+        } catch (const EJpegError &error) {
+            shared.error = named(shared.path, error.what());
         }
-    });
-}
-
-PictureDecoder::~PictureDecoder()
-{
-    m_stopping = true;
-    m_worker.join();
-}
-
-QStringList PictureDecoder::builtIn()
-{
-    QStringList paths;
-    // Matched by hand: a name filter would compile a regular expression.
-    for (QDirIterator it(QStringLiteral(":/assets"), QDir::Files); it.hasNext();)
-        if (const QString path = it.next(); path.endsWith(QLatin1String(".jpg")))
-            paths << path;
-    return paths;
+    }
+    if (shared.error)
+        throw EJpegError(*shared.error);
+    return shared.pixels;
 }
 
 }  // namespace vcl

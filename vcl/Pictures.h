@@ -1,37 +1,41 @@
-// The pictures of the windows: each decoded once per run, by whoever needs
-// it first, the window being built or the worker that decodes ahead.
+// The pictures of the windows: each one's size is read from its header
+// when a window is built, its pixels are decoded when it is first drawn,
+// once per run, and shared by every control that shows it.
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
-#include <QStringList>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 
 namespace vcl {
 
-// The JPEG at a resource or file path. The first call decodes it, or waits
-// for the worker already decoding it; later calls share its pixels.
-// Unreadable or damaged pictures throw EJpegError, every time.
-QImage loadJpeg(const QString &path);
-
-// Decodes pictures on a worker thread, largest first, while the windows
-// are being built; the window that needs a picture the worker has not
-// reached decodes it itself. Destroying it waits for the worker.
-class PictureDecoder {
+class Picture {
 public:
-    explicit PictureDecoder(QStringList paths);
-    ~PictureDecoder();
-    PictureDecoder(const PictureDecoder &) = delete;
-    PictureDecoder &operator=(const PictureDecoder &) = delete;
+    Picture() = default;  // no picture
 
-    // Every JPEG picture built into the program.
-    static QStringList builtIn();
+    // The JPEG at a resource or file path, with only its header read.
+    // Opening the same path again gives the same picture. A file that
+    // cannot be read or has no valid header throws EJpegError naming it.
+    static Picture open(const QString &path);
+
+    bool isNull() const { return !m_shared; }
+    QString path() const;
+    QSize size() const;
+
+    // The pixels, decoded on the first call for the picture; damaged data
+    // throws EJpegError naming the picture, on that call and every later one.
+    const QImage &pixels() const;
 
 private:
-    std::atomic<bool> m_stopping = false;
-    std::thread m_worker;
+    struct Shared;
+    // Every picture opened in this run, by path. Windows open and draw them
+    // on the one user-interface thread only.
+    static QHash<QString, std::shared_ptr<Shared>> &opened();
+
+    std::shared_ptr<Shared> m_shared;
 };
 
 }  // namespace vcl

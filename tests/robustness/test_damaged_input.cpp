@@ -2,14 +2,19 @@
 // and JPEG pictures. Each damage must end in an error that says what and
 // where; nothing may crash, exit or hand out a half-read picture.
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "sheet/ExerciseSheet.h"
+#include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
 #include "vcl/Icon.h"
@@ -88,8 +93,8 @@ private slots:
     void intactPictureAsLibjpegDecodesIt();
     void damagedPicture_data();
     void damagedPicture();
-    void failedPictureIsReadAgainOnceRepaired();
-    void picturesDecodedAheadAreSharedAndFailuresStillTold();
+    void pictureDecodedOnceWhenFirstAsked();
+    void damagedPictureToldWhenFirstDrawn();
     void iconFileWholeAndCut();
     void intactDefinitionLoads();
     void damagedDefinition_data();
@@ -184,60 +189,68 @@ void DamagedInput::damagedPicture()
     expectJpegError([&] { return vcl::decodeJpeg(data); }, error);
 }
 
-void DamagedInput::failedPictureIsReadAgainOnceRepaired()
+// A picture is opened by its header alone and decoded when its pixels are
+// first asked for, once: every opening of the same path shares them. Damage
+// past the header is told then, and again whenever they are asked for.
+void DamagedInput::pictureDecodedOnceWhenFirstAsked()
 {
     const QByteArray jpeg = readAsset(QStringLiteral("emblem.jpg"));
-    const QString path = m_dir.filePath(QStringLiteral("picture.jpg"));
-    auto write = [&](const QByteArray &bytes) {
+    const QString missing = m_dir.filePath(QStringLiteral("missing.jpg"));
+    expectJpegError([&] { return vcl::Picture::open(missing).pixels(); }, QStringLiteral("cannot open picture ") + missing);
+
+    const QString cut = m_dir.filePath(QStringLiteral("cut.jpg"));
+    const QString whole = m_dir.filePath(QStringLiteral("whole.jpg"));
+    for (const auto &[path, bytes] : {std::pair(cut, jpeg.left(jpeg.size() / 2)), std::pair(whole, jpeg)}) {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    };
-
-    expectJpegError([&] { return vcl::loadJpeg(path); }, QStringLiteral("cannot open picture ") + path);
-    write(jpeg.left(jpeg.size() / 2));
-    // Twice: a failure is not remembered as an empty picture.
+    }
+    const vcl::Picture damaged = vcl::Picture::open(cut);
+    QCOMPARE(damaged.size(), QSize(100, 80));
     for (int attempt = 0; attempt < 2; ++attempt)
-        expectJpegError([&] { return vcl::loadJpeg(path); }, path + QStringLiteral(": damaged JPEG picture: Premature end"));
+        expectJpegError([&] { return damaged.pixels(); }, cut + QStringLiteral(": damaged JPEG picture: Premature end"));
 
-    write(jpeg);
-    const QImage first = vcl::loadJpeg(path);
+    const vcl::Picture first = vcl::Picture::open(whole);
     QCOMPARE(first.size(), QSize(100, 80));
-    QCOMPARE(first, vcl::decodeJpeg(jpeg));
-    // Decoded once: every later load shares the first one's pixels.
-    QCOMPARE(vcl::loadJpeg(path).constBits(), first.constBits());
+    QCOMPARE(first.pixels(), vcl::decodeJpeg(jpeg));
+    QCOMPARE(vcl::Picture::open(whole).pixels().constBits(), first.pixels().constBits());
 }
 
-// The worker and the windows asking for the same pictures at once, from
-// opposite ends: each picture is decoded once, whoever gets to it, and a
-// damaged one the worker gave up on is still reported to the window.
-void DamagedInput::picturesDecodedAheadAreSharedAndFailuresStillTold()
+// A window whose picture is damaged past its header is built at the
+// picture's size and shown; when the picture is first drawn the error box
+// names it, once, the control stays empty and the program goes on.
+void DamagedInput::damagedPictureToldWhenFirstDrawn()
 {
-    const QByteArray jpeg = readAsset(QStringLiteral("background.jpg"));
-    const QImage expected = vcl::decodeJpeg(jpeg);
-    QStringList paths;
-    for (int i = 0; i < 12; ++i) {
-        paths << m_dir.filePath(QStringLiteral("ahead-%1.jpg").arg(i));
-        QFile file(paths.back());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(i == 5 ? jpeg.left(jpeg.size() / 2) : jpeg);
-    }
-    std::vector<QImage> first(paths.size());
-    {
-        const vcl::PictureDecoder decoder(paths);
-        for (qsizetype i = paths.size() - 1; i >= 0; --i) {
-            if (i == 5)
-                expectJpegError([&] { return vcl::loadJpeg(paths[i]); }, paths[i] + QStringLiteral(": damaged JPEG picture"));
-            else
-                first[i] = vcl::loadJpeg(paths[i]);
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 100, "Top": 8, "AutoSize": true, "Picture": "damaged.jpg"})"}));
+    file.close();
+    vcl::TForm form(path, {{"Button1Click", [](TObject *) {}}});
+    auto *image = form.Find<vcl::TImage>(QStringLiteral("Image1"));
+    QCOMPARE(image->size(), QSize(100, 80));
+
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->button(QMessageBox::Ok)->click();
         }
-    }
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (i == 5)
-            continue;
-        QCOMPARE(first[i], expected);
-        QCOMPARE(vcl::loadJpeg(paths[i]).constBits(), first[i].constBits());
-    }
+    });
+    closer.start(10);
+    form.show();
+    QVERIFY(QTest::qWaitFor([&] { return !told.isEmpty(); }));
+    QVERIFY2(told.front().startsWith(QStringLiteral(":/assets/damaged.jpg: damaged JPEG picture: Premature end")), qPrintable(told.front()));
+
+    // Drawn again: nothing more is told, and nothing of the picture shows.
+    const QImage drawn = image->grab().toImage();
+    QVERIFY(QTest::qWaitFor([&] { return form.isVisible() && QApplication::activeModalWidget() == nullptr; }));
+    QCoreApplication::processEvents();
+    QCOMPARE(told.size(), 1);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QCOMPARE(drawn.pixel(x, y), drawn.pixel(0, 0));
 }
 
 // The window icon's 32-bit images, the same pixels as the installed PNGs;
@@ -330,8 +343,8 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("missing picture")
         << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})"})
         << usual << 6 << "cannot open picture :/assets/none.jpg (Image1)";
-    QTest::newRow("damaged picture")
-        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged.jpg"})"})
+    QTest::newRow("picture damaged in its header")
+        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged-header.jpg"})"})
         << usual << 6 << "Premature end of JPEG file (Image1)";
     QTest::newRow("unknown control inside a panel")
         << definition({kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "Controls": [{"Name": "X1", "Kind": "TX"}]})"})
@@ -413,5 +426,11 @@ void DamagedInput::damagedQuestionList()
     }
 }
 
-QTEST_MAIN(DamagedInput)
+// Error boxes are the application object's.
+int main(int argc, char **argv)
+{
+    vcl::TApplication application(argc, argv);
+    DamagedInput test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_damaged_input.moc"

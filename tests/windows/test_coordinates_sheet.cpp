@@ -284,7 +284,7 @@ void CoordinatesSheet::readingAnswersNameThePointsDrawn()
 {
     QFETCH(QString, figure);
     QFETCH(QString, right);
-    const QImage picture = Form7->Find<vcl::TImage>(figure)->Picture();
+    const QImage picture = Form7->Find<vcl::TImage>(figure)->Picture().pixels();
     const QList<QPoint> named = pointsIn(button(right)->text());
     QCOMPARE(named.size(), 1);
     const QPointF disc = discNear(picture, pixelOf(named[0]));
@@ -294,7 +294,7 @@ void CoordinatesSheet::readingAnswersNameThePointsDrawn()
 
 void CoordinatesSheet::specialAnswerNamesTheOutlinesVertices()
 {
-    const QImage picture = Form7->Find<vcl::TImage>("Image5")->Picture();
+    const QImage picture = Form7->Find<vcl::TImage>("Image5")->Picture().pixels();
     // Each half of the outline is crossed by an upper and a lower side; two
     // columns per half, clear of the tick labels, give each side's line.
     const QList<double> rows[] = {strokeCentres(picture, 75), strokeCentres(picture, 215),

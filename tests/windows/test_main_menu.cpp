@@ -1,5 +1,7 @@
 // The main menu and the About box of both programs: texts, keyboard use,
-// focus after a window closes, scrolling and the About box's placement.
+// focus after a window closes, scrolling, the About box's placement, and
+// the pictures built into each program.
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QScopeGuard>
@@ -12,6 +14,8 @@
 #include "Unit2.h"
 #include "Unit7.h"
 #include "vcl/ClassicLook.h"
+#include "vcl/Jpeg.h"
+#include "vcl/Pictures.h"
 
 using vcl::Application;
 using vcl::TButton;
@@ -45,6 +49,7 @@ private slots:
     void enterOpensAndFocusComesBack();
     void escapeDoesNothing();
     void titlePictureLeavesItsStripsToTheBackground();
+    void everyBuiltInPictureDecodes();
     void scrollBarsWhenTheClientIsTooSmall();
     void aboutBoxIsCentredOnceThenStaysWhereItWasLeft();
     void aboutBoxClosesWithEnterButNotEscape();
@@ -182,6 +187,24 @@ void MainMenu::titlePictureLeavesItsStripsToTheBackground()
     // The title label is an opaque grey box.
     auto *label = Form1->Find<vcl::TLabel>("Label1");
     QCOMPARE(QColor(with.pixel(label->geometry().topLeft() + QPoint(2, 2))), vcl::systemColor(vcl::SystemColor::ButtonFace));
+}
+
+// Pictures are decoded only when first drawn: a damaged one must fail here,
+// not in front of a pupil. Each decodes whole at the size its header gives.
+void MainMenu::everyBuiltInPictureDecodes()
+{
+    RunningProgram running(program);
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.jpg")}, QDir::Files); it.hasNext(); ++pictures) {
+        const vcl::Picture picture = vcl::Picture::open(it.next());
+        QVERIFY2(!picture.size().isEmpty(), qPrintable(picture.path()));
+        try {
+            QCOMPARE(picture.pixels().size(), picture.size());
+        } catch (const vcl::EJpegError &error) {
+            QFAIL(error.what());
+        }
+    }
+    QVERIFY(pictures > 0);
 }
 
 void MainMenu::scrollBarsWhenTheClientIsTooSmall()

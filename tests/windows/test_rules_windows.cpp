@@ -254,7 +254,7 @@ void RulesWindows::formulasShowAtTheirSizes()
     form->show();
     const QImage painted = formula->grab().toImage().convertToFormat(QImage::Format_RGB32);
     form->hide();
-    const QImage expected = formula->Picture().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = formula->Picture().pixels().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(painted.size(), shown);
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y)

@@ -165,12 +165,26 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 
 QStringList TMemo::Lines() const
 {
-    return toPlainText().split(QLatin1Char('\n'));
+    return m_unshownText.value_or(toPlainText()).split(QLatin1Char('\n'));
 }
 
 void TMemo::SetLines(const QStringList &lines)
 {
-    setPlainText(lines.join(QLatin1Char('\n')));
+    if (isVisible()) {
+        setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    clear();
+    m_unshownText = lines.join(QLatin1Char('\n'));
+}
+
+void TMemo::showEvent(QShowEvent *event)
+{
+    if (m_unshownText) {
+        setPlainText(*m_unshownText);
+        m_unshownText.reset();
+    }
+    QPlainTextEdit::showEvent(event);
 }
 
 void TMemo::SetReadOnly(bool readOnly)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "Classes.h"
 #include "Fonts.h"
@@ -101,7 +102,13 @@ public:
     void SetFont(const TFont &font);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // The text of a box not yet shown: laying it out waits for its window's
+    // first showing, as most windows of a run are never opened.
+    std::optional<QString> m_unshownText;
 };
 
 // A bevelled frame: a lowered box that holds nothing itself.

@@ -12,7 +12,7 @@ namespace vcl {
 struct Picture::Shared {
     QString path;
     QByteArray data;  // where the file lies in the program, or read from disk
-    QSize size;
+    std::optional<QSize> size;
     QImage pixels;
     std::optional<std::string> error;  // why decoding failed, once it has
 };
@@ -45,11 +45,6 @@ Picture Picture::open(const QString &path)
     auto shared = std::make_shared<Shared>();
     shared->path = path;
     shared->data = std::move(*data);
-    try {
-        shared->size = jpegSize(shared->data);
-    } catch (const EJpegError &error) {
-        throw EJpegError(named(path, error.what()));
-    }
     opened().insert(path, shared);
     picture.m_shared = std::move(shared);
     return picture;
@@ -62,7 +57,17 @@ QString Picture::path() const
 
 QSize Picture::size() const
 {
-    return m_shared ? m_shared->size : QSize();
+    if (!m_shared)
+        return {};
+    Shared &shared = *m_shared;
+    if (!shared.size) {
+        try {
+            shared.size = shared.pixels.isNull() ? jpegSize(shared.data) : shared.pixels.size();
+        } catch (const EJpegError &error) {
+            throw EJpegError(named(shared.path, error.what()));
+        }
+    }
+    return *shared.size;
 }
 
 const QImage &Picture::pixels() const

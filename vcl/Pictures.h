@@ -1,6 +1,7 @@
-// The pictures of the windows: each one's size is read from its header
-// when a window is built, its pixels are decoded when it is first drawn,
-// once per run, and shared by every control that shows it.
+// The pictures of the windows: each one's header is read when its size is
+// first needed (a self-sizing picture's, when its window is built), its
+// pixels are decoded when it is first drawn, once per run, and shared by
+// every control that shows it.
 #pragma once
 
 #include <QHash>
@@ -16,13 +17,16 @@ class Picture {
 public:
     Picture() = default;  // no picture
 
-    // The JPEG at a resource or file path, with only its header read.
-    // Opening the same path again gives the same picture. A file that
-    // cannot be read or has no valid header throws EJpegError naming it.
+    // The JPEG at a resource or file path, nothing of it read yet. Opening
+    // the same path again gives the same picture. A file that cannot be
+    // read throws EJpegError naming it.
     static Picture open(const QString &path);
 
     bool isNull() const { return !m_shared; }
     QString path() const;
+
+    // The size its header gives; a damaged header throws EJpegError naming
+    // the picture.
     QSize size() const;
 
     // The pixels, decoded on the first call for the picture; damaged data

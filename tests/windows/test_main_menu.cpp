@@ -196,9 +196,9 @@ void MainMenu::everyBuiltInPictureDecodes()
     RunningProgram running(program);
     int pictures = 0;
     for (QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.jpg")}, QDir::Files); it.hasNext(); ++pictures) {
-        const vcl::Picture picture = vcl::Picture::open(it.next());
-        QVERIFY2(!picture.size().isEmpty(), qPrintable(picture.path()));
         try {
+            const vcl::Picture picture = vcl::Picture::open(it.next());
+            QVERIFY2(!picture.size().isEmpty(), qPrintable(picture.path()));
             QCOMPARE(picture.pixels().size(), picture.size());
         } catch (const vcl::EJpegError &error) {
             QFAIL(error.what());

@@ -86,8 +86,8 @@ struct DrawnPoint {
 QList<DrawnPoint> pointsDrawn(const vcl::TImage *figure)
 {
     QList<DrawnPoint> points;
-    for (QPointF disc : discCentres(figure->Picture()))
-        points.append({unitsOf(disc), holesInName(figure->Picture(), disc)});
+    for (QPointF disc : discCentres(figure->Picture().pixels()))
+        points.append({unitsOf(disc), holesInName(figure->Picture().pixels(), disc)});
     return points;
 }
 

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 #include "ClassicLook.h"
 #include "Jpeg.h"
 
@@ -152,6 +154,17 @@ void TImage::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, *pixels);
 }
 
+// A tab stop every eight average characters, the average taken as the
+// classic dialogs take it: over the widths of the 52 letters, rounded. The
+// font's own average is no use here, as a bitmap face reports it in font
+// units rather than pixels.
+static int classicTabStop(const QFont &font)
+{
+    const int letters = QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    const int averageWidth = (letters / 26 + 1) / 2;
+    return 8 * averageWidth;
+}
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -170,7 +183,7 @@ QStringList TMemo::Lines() const
 
 void TMemo::SetLines(const QStringList &lines)
 {
-    if (isVisible()) {
+    if (m_shownBefore) {
         setPlainText(lines.join(QLatin1Char('\n')));
         return;
     }
@@ -180,9 +193,11 @@ void TMemo::SetLines(const QStringList &lines)
 
 void TMemo::showEvent(QShowEvent *event)
 {
-    if (m_unshownText) {
-        setPlainText(*m_unshownText);
-        m_unshownText.reset();
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        setTabStopDistance(classicTabStop(font()));
+        if (m_unshownText)
+            setPlainText(*std::exchange(m_unshownText, std::nullopt));
     }
     QPlainTextEdit::showEvent(event);
 }
@@ -195,21 +210,11 @@ void TMemo::SetReadOnly(bool readOnly)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-// A tab stop every eight average characters, the average taken as the
-// classic dialogs take it: over the widths of the 52 letters, rounded. The
-// font's own average is no use here, as a bitmap face reports it in font
-// units rather than pixels.
-static int classicTabStop(const QFont &font)
-{
-    const int letters = QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    const int averageWidth = (letters / 26 + 1) / 2;
-    return 8 * averageWidth;
-}
-
 void TMemo::SetFont(const TFont &font)
 {
     setFont(toQFont(font));
-    setTabStopDistance(classicTabStop(toQFont(font)));
+    if (m_shownBefore)
+        setTabStopDistance(classicTabStop(QWidget::font()));
 }
 
 void TMemo::wheelEvent(QWheelEvent *event)

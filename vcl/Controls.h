@@ -106,8 +106,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // The text of a box not yet shown: laying it out waits for its window's
+    // Laying out the text and measuring the tab stops wait for the box's
     // first showing, as most windows of a run are never opened.
+    bool m_shownBefore = false;
     std::optional<QString> m_unshownText;
 };
 

@@ -11,15 +11,17 @@ namespace {
 const QString questionsKey = QStringLiteral("Questions");
 const std::set<QString> questionKeys = {"Question", "AskedBy", "Right", "Wrong", "Worth", "WrongTiming"};
 
-bool hasControl(const std::vector<vcl::ControlDescription> &controls, const QString &name)
+// The names of the window's controls, those inside panels included.
+void collectNames(const std::vector<vcl::ControlDescription> &controls, std::set<QString> &names)
 {
-    for (const vcl::ControlDescription &control : controls)
-        if (control.name() == name || (control.controls && hasControl(*control.controls, name)))
-            return true;
-    return false;
+    for (const vcl::ControlDescription &control : controls) {
+        names.insert(control.name());
+        if (control.controls)
+            collectNames(*control.controls, names);
+    }
 }
 
-engine::Question questionOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
+engine::Question questionOf(const vcl::FormDescription &form, const std::set<QString> &controls, const vcl::DefinitionEntry &entry)
 {
     const QJsonObject &row = entry.properties;
     const QString name = row.value("Question").toString();
@@ -31,7 +33,7 @@ engine::Question questionOf(const vcl::FormDescription &form, const vcl::Definit
     question.name = name.toStdString();
     for (const auto &[key, field] : {std::pair{"AskedBy", &question.askedBy}, {"Right", &question.right}, {"Wrong", &question.wrong}}) {
         const QString control = row.value(key).toString();
-        if (!hasControl(form.controls, control))
+        if (!controls.count(control))
             fail(QStringLiteral("%1 names no control of the window").arg(key));
         *field = control.toStdString();
     }
@@ -49,8 +51,10 @@ engine::Question questionOf(const vcl::FormDescription &form, const vcl::Definit
 SheetDefinition readSheet(const QString &path)
 {
     SheetDefinition sheet{vcl::readDefinition(path, {questionsKey}), {}};
+    std::set<QString> controls;
+    collectNames(sheet.form.controls, controls);
     for (const vcl::DefinitionEntry &entry : sheet.form.sections[questionsKey])
-        sheet.questions.push_back(questionOf(sheet.form, entry));
+        sheet.questions.push_back(questionOf(sheet.form, controls, entry));
     return sheet;
 }
 

@@ -84,6 +84,24 @@ inline QString focusedName()
     return focused ? focused->objectName() : QString();
 }
 
+// The content rows that the client area shows now.
+inline std::pair<int, int> view()
+{
+    const int top = Form7->VertScrollPosition();
+    return {top, top + Form7->ClientSize().height()};
+}
+
+inline QRect contentRect(const QWidget *control)
+{
+    return {control->mapTo(Form7->Content(), QPoint(0, 0)), control->size()};
+}
+
+inline bool whollyInView(const QWidget *control)
+{
+    const QRect rect = contentRect(control);
+    return rect.top() >= view().first && rect.bottom() + 1 <= view().second;
+}
+
 // The window system activates the sheet first, its widgets a little later.
 inline bool sheetActive()
 {

@@ -53,6 +53,7 @@ private slots:
     void firstOpeningScrollsUpToTheFirstButton();
     void hideFirstAnswerJumpsBackToTheFirstOpenQuestion_data();
     void hideFirstAnswerJumpsBackToTheFirstOpenQuestion();
+    void tabWalksTheWholeOrderShowingEachControl();
     void wrongAnswersTakeFivePointsInTheirOwnOrder();
     void rightAnswersAddUp_data();
     void rightAnswersAddUp();
@@ -115,6 +116,28 @@ void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
             QCOMPARE(QApplication::focusWidget(), nullptr);
             QCOMPARE(Form7->VertScrollPosition(), sectionThree);
         }
+    });
+}
+
+void CoordinatesSheet::tabWalksTheWholeOrderShowingEachControl()
+{
+    auto *editable = Form7->Find<vcl::TMemo>("Memo2");
+    const QStringList task = editable->Lines();
+    inSheet([&] {
+        // The editable text box comes last: Tab leaves it for Button1
+        // instead of typing a tab into it.
+        const QStringList order = {"Button1",  "Button2",  "Button4",  "Button3",  "Button6",  "Button7",  "Button8",  "Button10",
+                                   "Button11", "Button12", "Button13", "Memo1",    "Button29", "Button30", "Button5",  "Button15",
+                                   "Button17", "Button18", "Button19", "Button20", "Button24", "Button25", "Button16", "Button23",
+                                   "Button22", "Button27", "Button26", "Button21", "Button28", "Memo2",    "Button1"};
+        QStringList walked = {focusedName()};
+        for (int step = 1; step < order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusedName();
+            QVERIFY2(whollyInView(QApplication::focusWidget()), qPrintable(walked.last()));
+        }
+        QCOMPARE(walked, order);
+        QCOMPARE(editable->Lines(), task);
     });
 }
 

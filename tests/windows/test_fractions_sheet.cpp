@@ -3,9 +3,11 @@
 // behind every right answer.
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -15,24 +17,6 @@
 using namespace sheetdriver;
 
 namespace {
-
-// The content rows that the client area shows now.
-std::pair<int, int> view()
-{
-    const int top = Form7->VertScrollPosition();
-    return {top, top + Form7->ClientSize().height()};
-}
-
-QRect contentRect(const QWidget *control)
-{
-    return {control->mapTo(Form7->Content(), QPoint(0, 0)), control->size()};
-}
-
-bool whollyInView(const QWidget *control)
-{
-    const QRect rect = contentRect(control);
-    return rect.top() >= view().first && rect.bottom() + 1 <= view().second;
-}
 
 // The meter as painted off screen and as it stands in the shown window,
 // scrolled to the top for the moment.
@@ -56,9 +40,17 @@ bool white(const QImage &image, int x, int y)
     return (image.pixel(x, y) & 0xffffff) == 0xffffff;
 }
 
+// Where the bar of the 185-pixel meter ends at each percentage: the first
+// inner column left white (columns 1 up to it are black). At 10, 15, 20 ...
+// the neighbouring formulas (width w, w - 2, rounding) draw other columns.
+const std::map<int, int> barEnds = {{0, 0},    {5, 9},     {10, 18},   {15, 27},   {20, 36},  {25, 46},
+                                    {30, 55},  {35, 64},   {50, 92},   {65, 119},  {95, 174}, {100, 184}};
+
 // Checks the frame, the bar and that the text shows in the centre.
 void checkGauge(const QImage &image, int percent)
 {
+    QVERIFY2(barEnds.count(percent), qPrintable(QString("no bar end written for %1%").arg(percent)));
+    const int bound = barEnds.at(percent);
     QCOMPARE(image.size(), QSize(185, 33));
     const int w = image.width();
     const int h = image.height();
@@ -68,7 +60,6 @@ void checkGauge(const QImage &image, int percent)
         QVERIFY2(black(image, 0, y) && black(image, w - 1, y), qPrintable(QString("frame row %1").arg(y)));
 
     // Rows 2 and h-3 lie away from the text.
-    const int bound = (w - 1) * percent / 100;
     for (int y : {1, 2, h - 3, h - 2}) {
         for (int x = 1; x < w - 1; ++x) {
             const bool inBar = x < bound;
@@ -195,8 +186,12 @@ private slots:
     void firstOpeningShowsTheFirstButtonAndAnEmptyMeter();
     void hideFirstAnswerMovesTheViewToTheFirstOpenButton();
     void tabWalksTheWholeOrderShowingEachControl();
+    void wheelDoesNotScrollTheSheet();
     void everyRightAnswerAddsUpToAHundred();
     void everyWrongAnswerKeepsTheScoreAtZero();
+    void meterKeepsTheScoreWithinItsBounds_data();
+    void meterKeepsTheScoreWithinItsBounds();
+    void meterBarEndsAtItsColumn();
     void reopenedSheetKeepsScorePairsAndPosition();
     void parserReadsTheSheetsNotation_data();
     void parserReadsTheSheetsNotation();
@@ -222,11 +217,12 @@ void FractionsSheet::hideFirstAnswerMovesTheViewToTheFirstOpenButton()
     RunningProgram program;
     program.showMainWindow();
     inSheet([] {
-        // Far down, with question 1a still open.
-        button("Button28")->setFocus();
-        QVERIFY(whollyInView(button("Button28")));
+        // Far down, with question 1a still open; in the middle of the tab
+        // order, so the next control in it is not Button1.
+        button("Button22")->setFocus();
+        QVERIFY(whollyInView(button("Button22")));
         QVERIFY(!whollyInView(button("Button1")));
-        const Seen seen = answer("Button28", "Button27");
+        const Seen seen = answer("Button22", "Button20");
         QCOMPARE(seen.message, wrongMessage);
         QVERIFY(!seen.pressedVisible && !seen.partnerVisible);
         QCOMPARE(focusedName(), QString("Button1"));
@@ -239,6 +235,7 @@ void FractionsSheet::hideFirstAnswerMovesTheViewToTheFirstOpenButton()
         const Seen kept = answer("Button25", "Button26");
         QVERIFY(kept.pairShown());
         QCOMPARE(Form7->VertScrollPosition(), before);
+        QCOMPARE(focusedName(), QString());
     });
 }
 
@@ -265,6 +262,26 @@ void FractionsSheet::tabWalksTheWholeOrderShowingEachControl()
                 QCOMPARE(view().first, rect.top());
         }
         QCOMPARE(walked, order);
+    });
+}
+
+void FractionsSheet::wheelDoesNotScrollTheSheet()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        Form7->SetVertScrollPosition(300);
+        // Over the bare sheet, over a text box and over a button, both ways.
+        for (QWidget *target : {Form7->viewport(), static_cast<QWidget *>(Form7->Find<vcl::TMemo>("Memo1")),
+                                static_cast<QWidget *>(button("Button8"))}) {
+            for (const int notches : {-3, 3}) {
+                const QPointF at = QRectF(target->rect()).center();
+                QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &wheel);
+                QVERIFY2(Form7->VertScrollPosition() == 300, qPrintable(target->objectName()));
+            }
+        }
     });
 }
 
@@ -309,6 +326,50 @@ void FractionsSheet::everyWrongAnswerKeepsTheScoreAtZero()
         QCOMPARE(messages, 15);
         QCOMPARE(score(), 0);
         checkGaugeEverywhere(0);
+    });
+}
+
+void FractionsSheet::meterKeepsTheScoreWithinItsBounds_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("right answer at the top is lost") << 100 << "Button1" << "Button2" << 100;
+    QTest::newRow("special task cut at the top") << 80 << "Button29" << "Button30" << 100;
+    QTest::newRow("wrong answer at the bottom") << 0 << "Button2" << "Button1" << 0;
+    QTest::newRow("wrong answer cut at the bottom") << 3 << "Button2" << "Button1" << 0;
+}
+
+// The sheet adds the answer's points to the meter as they are; the meter
+// alone keeps its value within 0..100.
+void FractionsSheet::meterKeepsTheScoreWithinItsBounds()
+{
+    QFETCH(int, start);
+    QFETCH(QString, pressed);
+    QFETCH(QString, partner);
+    QFETCH(int, shown);
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([&] {
+        gauge()->SetProgress(start);
+        QCOMPARE(answer(pressed, partner).score, shown);
+        QCOMPARE(score(), shown);
+        checkGaugeEverywhere(shown);
+    });
+}
+
+void FractionsSheet::meterBarEndsAtItsColumn()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        for (const auto &[percent, end] : barEnds) {
+            gauge()->SetProgress(percent);
+            checkGaugeEverywhere(percent);
+            if (QTest::currentTestFailed())
+                return;
+        }
     });
 }
 

@@ -7,4 +7,7 @@ TForm7 *Form7 = nullptr;
 // Task 2 is worth what every other question is, as its messages say.
 TForm7::TForm7() : TForm7(sheet::readSheet(QStringLiteral(":/forms/Unit7.json"))) {}
 
-TForm7::TForm7(const sheet::SheetDefinition &definition) : TForm(definition.form, sheet::answerHandlers(this, definition.questions)) {}
+TForm7::TForm7(const sheet::SheetDefinition &definition) : TForm(definition.form, sheet::answerHandlers(this, definition.questions))
+{
+    sheet::labelAnswers(*this, definition.questions);
+}

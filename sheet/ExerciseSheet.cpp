@@ -70,6 +70,15 @@ vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<eng
     return handlers;
 }
 
+void labelAnswers(vcl::TForm &sheet, const std::vector<engine::Question> &questions)
+{
+    for (const engine::Question &question : questions) {
+        auto *label = sheet.Find<QWidget>(QString::fromStdString(question.askedBy));
+        for (const std::string &button : {question.right, question.wrong})
+            sheet.Find<vcl::TButton>(QString::fromStdString(button))->LabelledBy = label;
+    }
+}
+
 void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
 {
     auto *meter = sheet.Find<vcl::TGauge>(QStringLiteral("Gauge1"));

@@ -24,6 +24,10 @@ SheetDefinition readSheet(const QString &path);
 // (`Button1Click`), each carrying out that button's answer on `sheet`.
 vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<engine::Question> &questions);
 
+// Makes each question's label the label of its two buttons, so that a
+// screen reader says the question with the answer.
+void labelAnswers(vcl::TForm &sheet, const std::vector<engine::Question> &questions);
+
 // Carries out an answer's steps on the sheet, in their order.
 void carryOut(vcl::TForm &sheet, const engine::Answer &answer);
 

@@ -15,12 +15,14 @@ run_packages=(
     xvfb xauth x11-xkb-utils xdotool imagemagick
 )
 # The tests on top: unit tests, end-to-end tests on a virtual screen with a
-# window manager, desktop file checks, the package, fuzzing and sanitizers.
+# window manager, desktop file checks, the package, fuzzing and sanitizers,
+# and the accessibility bus a screen reader reads the windows through.
 test_packages=(
     libgtest-dev
     openbox x11-utils wmctrl python3
     desktop-file-utils appstream dpkg-dev lintian weston
     clang libclang-rt-14-dev
+    dbus at-spi2-core python3-pyatspi
 )
 
 install_packages() {

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QWindow>
 
+#include "Accessible.h"
 #include "ClassicLook.h"
 #include "Display.h"
 #include "Fonts.h"
@@ -48,6 +49,7 @@ void TApplication::Initialize()
 {
     applyClassicLook();
     registerFonts();
+    InstallAccessibility();
     // The sizes a window frame, the task bar and the window switcher use;
     // larger ones come from the installed icon theme.
     if (const auto ico = readWhole(QStringLiteral(":/assets/mainicon.ico")))

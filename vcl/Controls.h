@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
     int ModalResult = mrNone;
     bool Default = false;  // pressed by Enter wherever the focus is in its window
     TNotifyEvent OnClick;
+    // The label that says what pressing it answers, for a screen reader.
+    QPointer<QWidget> LabelledBy;
 
     // A hidden button gives up the focus rather than passing it on.
     void setVisible(bool visible) override;
@@ -78,6 +81,10 @@ public:
     void SetStretch(bool stretch);
     bool Stretch() const { return m_stretch; }
     void SetAutoSize(bool autoSize);  // the control takes the picture's size
+
+    // What the picture shows, in words, for a screen reader; never shown
+    // as a tooltip.
+    QString Hint;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -86,6 +87,15 @@ int TForm::ShowModal()
     if (Application->Terminated())
         m_modalResult = mrCancel;
     return m_modalResult;
+}
+
+void TForm::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TForm::SetModalResult(int result)

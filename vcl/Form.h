@@ -37,9 +37,10 @@ public:
     void SetModalResult(int result);
     bool Modal() const { return m_modal; }
 
-    // Disabled windows take no input; set while another window is modal.
+    // Disabled windows take no input from any source, assistive technology
+    // included; set while another window is modal.
     bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    void SetEnabled(bool enabled);
 
     // A control of this window by name; throws if there is none of that kind.
     template <class Control>

@@ -26,7 +26,7 @@ const std::set<QString> commonKeys = {"Name", "Kind", "Left", "Top", "Width", "H
 const std::map<QString, std::set<QString>> kindKeys = {
     {"TButton", {"Caption", "Font", "TabOrder", "OnClick", "ModalResult", "Default"}},
     {"TLabel", {"Caption", "Font"}},
-    {"TImage", {"Picture", "Align", "Stretch", "AutoSize"}},
+    {"TImage", {"Picture", "Align", "Stretch", "AutoSize", "Hint"}},
     {"TMemo", {"Lines", "ReadOnly", "Font", "TabOrder"}},
     {"TBevel", {}},
     {"TPanel", {"BevelOuter", "BevelInner", "TabOrder", "Controls"}},
@@ -145,6 +145,7 @@ private:
             auto *image = new TImage(parent);
             image->SetStretch(properties.value("Stretch").toBool());
             image->SetAutoSize(properties.value("AutoSize").toBool());
+            image->Hint = properties.value("Hint").toString();
             try {
                 image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value("Picture").toString()));
             } catch (const EJpegError &error) {

@@ -1,5 +1,6 @@
 #include "Gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,8 +20,11 @@ void TGauge::SetProgress(int value)
 {
     const int before = Percent();
     m_progress = std::clamp(value, m_minValue, m_maxValue);
-    if (Percent() != before)
-        update();
+    if (Percent() == before)
+        return;
+    update();
+    QAccessibleValueChangeEvent changed(this, Percent());
+    QAccessible::updateAccessibility(&changed);
 }
 
 int TGauge::Percent() const

@@ -1,0 +1,227 @@
+// What a screen reader is told about the exercise sheet and the main menu
+// under it: roles, names, the question that labels each answer button, the
+// meter's value and its announcement, and that the main menu refuses
+// presses from assistive technology while the sheet is open.
+#include <QAccessible>
+#include <QMetaEnum>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+
+#include "SheetDriver.h"
+
+using namespace sheetdriver;
+
+namespace {
+
+struct Expected {
+    QString control;  // empty for the window itself
+    QAccessible::Role role;
+    QString name;
+    QString labelledBy;  // the control whose text labels it
+};
+
+#ifdef COORDINATES_QUIZ
+const char *const program = "/usr/bin/coordinates-quiz.bin";
+const QString menuTitle = "Zorbinek By Gorlax";
+const std::vector<Expected> sheetTree = {
+    {"", QAccessible::Window, "Ćwiczenia!", ""},
+    {"Label2", QAccessible::StaticText, "Cwiczenia!", ""},
+    {"Label1", QAccessible::StaticText, "a)", ""},
+    {"Button1", QAccessible::Button, "A (4,6)", "Label1"},
+    {"Button2", QAccessible::Button, "A (6,4)", "Label1"},
+    {"Gauge1", QAccessible::ProgressBar, "0%", ""},
+    {"Image1", QAccessible::Graphic, "Tło: zielone liście", ""},
+    {"Image2", QAccessible::Graphic, "Układ współrzędnych z zaznaczonymi punktami A, B, C i D", ""},
+};
+#else
+const char *const program = "/usr/bin/fractions-quiz.bin";
+const QString menuTitle = "Zorbinek By Gorlax";
+const std::vector<Expected> sheetTree = {
+    {"", QAccessible::Window, "Ćwiczenia!", ""},
+    {"Label2", QAccessible::StaticText, "Cwiczenia!", ""},
+    {"Label1", QAccessible::StaticText, "a) 7/9 * 4 = ", ""},
+    {"Button1", QAccessible::Button, "3       1/9", "Label1"},
+    {"Button2", QAccessible::Button, "2       5/9", "Label1"},
+    {"Gauge1", QAccessible::ProgressBar, "0%", ""},
+    {"Image1", QAccessible::Graphic, "Tło: stos monet", ""},
+};
+#endif
+
+// The interfaces reachable from a window's, by their objects' names, as a
+// screen reader walks them.
+void walk(QAccessibleInterface *node, std::map<QString, QAccessibleInterface *> &found)
+{
+    found.emplace(node->object() ? node->object()->objectName() : QString(), node);
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), found);
+}
+
+QString labelOf(QAccessibleInterface *node)
+{
+    const auto relations = node->relations(QAccessible::Label);
+    return relations.size() == 1 ? relations.front().first->object()->objectName() : QString();
+}
+
+// The tree as a screen reader says it: role, name, value and label of
+// every node that has something to say.
+void print(QAccessibleInterface *node, int depth = 0)
+{
+    const QString name = node->text(QAccessible::Name);
+    const bool says = !name.isEmpty() || node->role() != QAccessible::Client;
+    if (says) {
+        QString line = QString(depth * 2, ' ') + QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()) + " \"" + name + "\"";
+        if (auto *value = node->valueInterface())
+            line += " value " + value->currentValue().toString();
+        if (const QString label = labelOf(node); !label.isEmpty())
+            line += " labelled-by " + label;
+        if (node->state().disabled)
+            line += " [disabled]";
+        if (node->state().modal)
+            line += " [modal]";
+        std::printf("%s\n", qPrintable(line));
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        print(node->child(i), says ? depth + 1 : depth);
+}
+
+std::vector<int> announcedValues;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        announcedValues.push_back(static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt());
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The windows and boxes on screen other than the main menu and the sheet.
+QStringList otherWindows()
+{
+    QStringList others;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != Form1 && window != Form7)
+            others << window->objectName() + " " + window->windowTitle();
+    return others;
+}
+
+}  // namespace
+
+class Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(recordAnnouncement);
+        m_program.showMainWindow();
+    }
+
+    void mainMenuIsAnEnabledFrame()
+    {
+        QAccessibleInterface *menu = accessible(Form1);
+        QCOMPARE(menu->role(), QAccessible::Window);
+        QCOMPARE(menu->text(QAccessible::Name), menuTitle);
+        QVERIFY(!accessible(Form1->Find<vcl::TButton>("Button2"))->state().disabled);
+    }
+
+    void sheetTreeAsExpected()
+    {
+        inSheet([] {
+            std::map<QString, QAccessibleInterface *> found;
+            QAccessibleInterface *window = accessible(Form7);
+            walk(window, found);
+            found[""] = window;
+            QVERIFY(window->state().modal);
+            for (const Expected &expected : sheetTree) {
+                QVERIFY2(found.count(expected.control), qPrintable("not reachable: " + expected.control));
+                QAccessibleInterface *node = found[expected.control];
+                QCOMPARE(node->role(), expected.role);
+                QCOMPARE(node->text(QAccessible::Name), expected.name);
+                QCOMPARE(labelOf(node), expected.labelledBy);
+                if (!expected.labelledBy.isEmpty()) {
+                    // And the label names what it labels.
+                    bool labels = false;
+                    for (const auto &[other, relation] : found[expected.labelledBy]->relations(QAccessible::Labelled))
+                        labels = labels || other == node;
+                    QVERIFY2(labels, qPrintable(expected.labelledBy + " labels " + expected.control));
+                }
+            }
+            if (qEnvironmentVariableIsSet("PRINT_ACCESSIBLE_TREE"))
+                print(window);
+        });
+    }
+
+    void answerThroughAccessibilityMovesTheMeter()
+    {
+        inSheet([] {
+            QAccessibleInterface *meter = accessible(gauge());
+            QCOMPARE(meter->valueInterface()->currentValue().toInt(), 0);
+            QCOMPARE(meter->valueInterface()->maximumValue().toInt(), 100);
+            announcedValues.clear();
+            QString message;
+            bool sheetDisabled = false;
+            soon([&] {
+                QMessageBox *box = openMessageBox();
+                QVERIFY(box);
+                message = box->text();
+                // Under the box the sheet refuses presses too.
+                QAccessibleInterface *partner = accessible(button("Button2"));
+                sheetDisabled = partner->state().disabled;
+                partner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                box->button(QMessageBox::Ok)->click();
+            });
+            accessible(button("Button1"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(message, rightMessage);
+            QVERIFY(sheetDisabled);
+            QCOMPARE(meter->valueInterface()->currentValue().toInt(), 5);
+            QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("5%"));
+            // Announced where a platform bridge listens; the offscreen
+            // platform has none, so nothing reaches the handler there.
+            if (QAccessible::isActive())
+                QCOMPARE(announcedValues, std::vector<int>{5});
+            QVERIFY(button("Button2")->isHidden());
+        });
+    }
+
+    void mainMenuRefusesPressesWhileSheetIsOpen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("exercises") << "Button1";
+        QTest::newRow("rules") << "Button3";
+        QTest::newRow("about") << "Button2";
+    }
+
+    void mainMenuRefusesPressesWhileSheetIsOpen()
+    {
+        QFETCH(QString, control);
+        QAccessibleInterface *menuButton = accessible(Form1->Find<vcl::TButton>(control));
+        inSheet([&] {
+            QVERIFY(menuButton->state().disabled);
+            QVERIFY(accessible(Form1)->state().disabled);
+            // Anything that opened all the same is seen and closed again.
+            QStringList opened;
+            bool looked = false;
+            soon([&] {
+                opened = otherWindows();
+                if (QWidget *top = QApplication::activeModalWidget(); top && top != Form7)
+                    top->close();
+                looked = true;
+            });
+            menuButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(QTest::qWaitFor([&] { return looked; }));
+            QCOMPARE(opened, QStringList());
+            QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form7));
+        });
+        QVERIFY(!menuButton->state().disabled);
+    }
+
+private:
+    RunningProgram m_program{program};
+};
+
+QTEST_APPLESS_MAIN(Accessibility)
+#include "test_accessibility.moc"

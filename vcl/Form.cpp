@@ -62,7 +62,6 @@ int TForm::ShowModal()
     ModalShowing showing(*this, loop);
 
     // At its stored place while the native window still has it.
-    const bool firstShowing = !m_fittedBefore;
     fitOnFirstShowing();
     setWindowModality(Qt::ApplicationModal);
     if (Application->MainForm() && Application->MainForm() != this) {
@@ -77,10 +76,6 @@ int TForm::ShowModal()
     // After the frame type is settled, which recreates the native window.
     centreOnFirstShowing();
     show();
-    // Setting the frame type can hand the new native window the stored
-    // size again: fitted once more now that it is shown.
-    if (firstShowing)
-        keepInsideScreen();
     raise();
     activateWindow();
     // Take the activation at once rather than when the window system gets

@@ -11,7 +11,6 @@
 #include "Application.h"
 
 namespace vcl {
-namespace {
 
 // The frame of a window on the screen, or, before any is, the frame of
 // 8 by 34 pixels that the definitions are laid out for.
@@ -25,6 +24,8 @@ QMargins shownFrame()
     }
     return {4, 30, 4, 4};
 }
+
+namespace {
 
 // left = (screen width - outer width) / 2, top likewise, never off the
 // screen's top-left corner. The client area is placed, frame put aside,

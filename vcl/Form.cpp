@@ -137,29 +137,15 @@ void TForm::keepInsideScreen()
 {
     // The stored place and size stand wherever they fit the screen; the
     // client area scrolls where the window had to be made smaller.
-    // Where the window manager has not told its frame (yet), the frame the
-    // definitions are laid out for stands in.
-    QSize margins = frameMargins();
-    if (margins.isNull())
-        margins = QSize(8, 34);
-    const QRect frame(pos(), size() + margins);
+    const QMargins margins = shownFrame();
+    const QRect frame(pos(), size().grownBy(margins));
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
     const QRect fitted = fittedInto(frame, area);
     if (fitted.size() != frame.size())
-        resize(fitted.size() - margins);
+        resize(fitted.size().shrunkBy(margins));
     if (fitted.topLeft() != frame.topLeft())
         move(fitted.topLeft());
-}
-
-QSize TForm::frameMargins() const
-{
-    // The window manager's frame is known once a window is on screen; the
-    // definitions are laid out for a frame of 8 by 34 pixels.
-    for (TForm *form : Application->Forms())
-        if (form->isVisible())
-            return form->frameGeometry().size() - form->size();
-    return {8, 34};
 }
 
 QSize TForm::ContentExtent() const

@@ -88,7 +88,6 @@ private:
     void fitOnFirstShowing();
     void centreOnFirstShowing();
     void keepInsideScreen();
-    QSize frameMargins() const;
 
     QString m_className;
     QWidget *m_content;

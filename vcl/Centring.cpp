@@ -12,15 +12,29 @@
 
 namespace vcl {
 
-// The frame of a window on the screen, or, before any is, the frame of
-// 8 by 34 pixels that the definitions are laid out for.
+namespace {
+
+// The toolkit may read a window's frame while the window manager is still
+// framing it, and keep that reading: no frame at all, or one with sides of
+// negative width. Such a reading tells nothing.
+bool isFrame(const QMargins &margins)
+{
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+}
+
+}  // namespace
+
+// The frame of a window on the screen, or, before any is known, the frame
+// of 8 by 34 pixels that the definitions are laid out for.
 QMargins shownFrame()
 {
     for (const TForm *form : Application->Forms()) {
-        if (form->isVisible()) {
-            const QRect client = form->geometry(), outer = form->frameGeometry();
-            return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(), outer.bottom() - client.bottom()};
-        }
+        if (!form->isVisible())
+            continue;
+        const QRect client = form->geometry(), outer = form->frameGeometry();
+        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(), outer.bottom() - client.bottom());
+        if (isFrame(frame))
+            return frame;
     }
     return {4, 30, 4, 4};
 }
@@ -56,8 +70,10 @@ protected:
     {
         QWindow *handle = m_window.windowHandle();
         if (event->type() == QEvent::Expose && watched == handle && handle->isExposed()) {
-            if (m_window.geometry().topLeft() == m_placed)
-                moveToCentre(m_window, m_screen, handle->frameMargins());
+            if (m_window.geometry().topLeft() == m_placed) {
+                const QMargins own = handle->frameMargins();
+                moveToCentre(m_window, m_screen, isFrame(own) ? own : shownFrame());
+            }
             handle->removeEventFilter(this);
             deleteLater();
         }

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace vcl {
 
-// The frame of a window already on the screen, or, before any is, the frame
+// The frame of a window already on the screen, or, before any is known, the frame
 // of 8 by 34 pixels that the definitions are laid out for.
 QMargins shownFrame();
 

@@ -1,6 +1,7 @@
 // The desktop entry and the AppStream metadata of each program agree with
 // the program itself: its executable, the window class it runs under, its
-// icon and version, and each other's names.
+// icon and version, and each other's names. The About box names the release
+// the build is made as.
 #include <QFile>
 #include <QMap>
 #include <QTest>
@@ -63,6 +64,7 @@ class DesktopEntries : public QObject {
 private slots:
     void matchTheProgram_data();
     void matchTheProgram();
+    void aboutBoxNamesTheRelease();
 };
 
 void DesktopEntries::matchTheProgram_data()
@@ -97,6 +99,13 @@ void DesktopEntries::matchTheProgram()
     QCOMPARE(meta.value("name[pl]"), entry.value("Name[pl]"));
     QVERIFY(!entry.value("Name[pl]").isEmpty());
     QCOMPARE(meta.value("release"), QStringLiteral(PROJECT_VERSION));
+}
+
+void DesktopEntries::aboutBoxNamesTheRelease()
+{
+    QFile definition(QStringLiteral(ABOUT_DEFINITION));
+    QVERIFY(definition.open(QIODevice::ReadOnly));
+    QVERIFY2(definition.readAll().contains("\"Caption\": \"Version: " PROJECT_VERSION "\""), "the About box names another version than " PROJECT_VERSION);
 }
 
 QTEST_APPLESS_MAIN(DesktopEntries)

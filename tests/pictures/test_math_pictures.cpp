@@ -1,6 +1,6 @@
 // Reads the committed grid figures and formula pictures back through the
 // programs' own decoder and checks what the windows rely on: the sizes, the
-// points where the scale puts them, the axes and the formulas' framing.
+// axes, the figures that draw no point and the formulas' framing.
 #include <QFile>
 #include <QList>
 #include <QPointF>
@@ -11,7 +11,6 @@
 
 using gridFigure::discCentres;
 using gridFigure::isBlack;
-using gridFigure::pixelOf;
 
 namespace {
 
@@ -87,34 +86,19 @@ private slots:
         QCOMPARE(asset(file).size(), size);
     }
 
-    void pointsLieWhereTheScalePutsThem_data()
+    // Where the points of the sheet's figures lie is read off them against
+    // the answers that name them; these two name no point and draw none.
+    void figuresWithoutPointsDrawNoDisc_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QList<QPointF>>("points");
-        QTest::newRow("Rysunek 1") << "figure-1.jpg"
-                                   << QList<QPointF>{{3.8, 6.0}, {6.1, -7.8}, {-2.0, -6.0}, {-8.0, 3.8}};
-        QTest::newRow("Rysunek 2") << "figure-2.jpg" << QList<QPointF>{{-5.0, 1.0}, {-3.0, 3.0}, {1.0, 3.0}};
-        QTest::newRow("Rysunek 3 and 4")
-            << "figure-3.jpg" << QList<QPointF>{{-3.9, 7.8}, {-6.6, -6.7}, {4.9, -3.9}, {1.6, 4.0}};
-        QTest::newRow("Rysunek 5") << "figure-5.jpg" << QList<QPointF>{{-2.8, 4.0}, {8.5, -7.9}};
-        QTest::newRow("special task") << "figure-special.jpg" << QList<QPointF>{};
-        QTest::newRow("axes rules") << "axes-rules.jpg" << QList<QPointF>{};
+        QTest::newRow("special task") << "figure-special.jpg";
+        QTest::newRow("axes rules") << "axes-rules.jpg";
     }
 
-    // Every point of the sheet's answers has its disc, and there is no other disc.
-    void pointsLieWhereTheScalePutsThem()
+    void figuresWithoutPointsDrawNoDisc()
     {
         QFETCH(QString, file);
-        QFETCH(QList<QPointF>, points);
-        const QList<QPointF> discs = discCentres(asset(file));
-        QCOMPARE(discs.size(), points.size());
-        for (QPointF point : points) {
-            const QPointF expected = pixelOf(point);
-            const bool found = std::any_of(discs.begin(), discs.end(), [&](QPointF disc) {
-                return QLineF(disc, expected).length() <= 2.0;
-            });
-            QVERIFY2(found, qPrintable(QStringLiteral("no disc at (%1, %2)").arg(point.x()).arg(point.y())));
-        }
+        QCOMPARE(discCentres(asset(file)).size(), 0);
     }
 
     void axesCrossTheWholePicture_data()

@@ -117,7 +117,8 @@ void CoordinatesFigures::rightAnswersAreReadOffTheNamedFigure_data()
 }
 
 // Each right caption is a point of the named figure, read to the nearest
-// whole unit or, where the point lies halfway, to either neighbour.
+// whole unit or, where the point lies halfway, to either neighbour, and the
+// figure draws no other point.
 void CoordinatesFigures::rightAnswersAreReadOffTheNamedFigure()
 {
     QFETCH(QString, largeLabel);
@@ -126,6 +127,7 @@ void CoordinatesFigures::rightAnswersAreReadOffTheNamedFigure()
     const vcl::TImage *figure = figureCaptioned(named);
     QVERIFY2(figure, qPrintable("no figure captioned " + named));
     const QList<DrawnPoint> drawn = pointsDrawn(figure);
+    QCOMPARE(drawn.size(), rightButtons.size());
     for (const QString &right : rightButtons) {
         const QString caption = Form7->Find<vcl::TButton>(right)->text();
         const QList<QPoint> answer = pointsIn(caption);

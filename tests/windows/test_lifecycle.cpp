@@ -23,6 +23,7 @@ private slots:
     void modalWindowsStackThreeDeep();
     void aVisibleWindowCannotBeShownModally();
     void closingThroughTheFrameCancels();
+    void closingTheMainWindowEndsTheProgram();
     void disabledWindowIgnoresItsCloseBox();
     void terminateEndsEveryLoopInnermostFirst();
     void reopenedWindowKeepsItsState();
@@ -104,6 +105,19 @@ void Lifecycle::closingThroughTheFrameCancels()
     soon([] { QTest::keyClick(AboutBox->Find<vcl::TButton>("OKButton"), Qt::Key_Return); });
     QCOMPARE(AboutBox->ShowModal(), int(vcl::mrOk));
     QVERIFY(AboutBox->isHidden());
+}
+
+// Run() returns, so main() ends with exit code 0. Should it not, the
+// fallback ends the loop after a while and the test fails instead of hanging.
+void Lifecycle::closingTheMainWindowEndsTheProgram()
+{
+    RunningProgram program;
+    bool fellBack = false;
+    soon([] { QVERIFY(Form1->isVisible()); Form1->close(); });
+    QTimer::singleShot(10000, [&fellBack] { fellBack = true; Application->Terminate(); });
+    Application->Run();
+    QVERIFY(!fellBack);
+    QVERIFY(Application->Terminated());
 }
 
 void Lifecycle::disabledWindowIgnoresItsCloseBox()

@@ -2,6 +2,7 @@
 // answering every question, the score meter's pixels, and the arithmetic
 // behind every right answer.
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTest>
@@ -192,6 +193,7 @@ private slots:
     void meterKeepsTheScoreWithinItsBounds_data();
     void meterKeepsTheScoreWithinItsBounds();
     void meterBarEndsAtItsColumn();
+    void meterIsRepaintedBeforeTheBoxOpens();
     void reopenedSheetKeepsScorePairsAndPosition();
     void parserReadsTheSheetsNotation_data();
     void parserReadsTheSheetsNotation();
@@ -370,6 +372,42 @@ void FractionsSheet::meterBarEndsAtItsColumn()
             if (QTest::currentTestFailed())
                 return;
         }
+    });
+}
+
+// The meter as the window system holds the sheet's pixels when a message box
+// is shown: that is what the pupil sees behind the box until it is closed,
+// however long the box's own loop takes to get round to pending repaints.
+class MeterWhenABoxShows : public QObject {
+public:
+    QImage picture;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched) && picture.isNull()) {
+            const QPoint at = gauge()->mapTo(Form7, QPoint(0, 0));
+            picture = Form7->screen()->grabWindow(Form7->winId(), at.x(), at.y(), gauge()->width(), gauge()->height()).toImage();
+        }
+        return false;
+    }
+};
+
+void FractionsSheet::meterIsRepaintedBeforeTheBoxOpens()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        Form7->SetVertScrollPosition(0);
+        // Painted to the window system only once exposed.
+        QVERIFY(QTest::qWaitForWindowExposed(Form7));
+        gauge()->SetProgress(15);
+        MeterWhenABoxShows seen;
+        qApp->installEventFilter(&seen);
+        answer("Button1", "Button2");
+        qApp->removeEventFilter(&seen);
+        QVERIFY(!seen.picture.isNull());
+        checkGauge(seen.picture, 20);
     });
 }
 

@@ -91,11 +91,20 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
-    // Refused while the window is disabled, as the mouse and the keys are.
+    // The press is made after the client has had its answer: the bridge
+    // answers once the action returns, and a press that opens a modal box
+    // would keep a screen reader waiting until the box is closed. Refused,
+    // when asked and when made, where the mouse and the keys cannot press:
+    // a hidden button (an answered pair) or one in a disabled window.
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && button()->isEnabled() && !InDisabledWindow(button()))
-            button()->click();
+        if (action != pressAction() || !pressable(button()))
+            return;
+        TButton *pressed = button();
+        QMetaObject::invokeMethod(pressed, [pressed] {
+            if (pressable(pressed))
+                pressed->click();
+        }, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -110,6 +119,11 @@ public:
 
 private:
     TButton *button() const { return static_cast<TButton *>(widget()); }
+
+    static bool pressable(const TButton *button)
+    {
+        return button->isVisible() && button->isEnabled() && !InDisabledWindow(button);
+    }
 };
 
 class Meter : public Control, public QAccessibleValueInterface {

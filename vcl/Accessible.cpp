@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QMessageBox>
 
 #include "Controls.h"
 #include "Form.h"
@@ -57,6 +58,32 @@ public:
 
 private:
     TForm *form() const { return static_cast<TForm *>(widget()); }
+};
+
+// A message box: an alert with its title and what it says. It is only ever
+// shown modally, and says so.
+class Box : public QAccessibleWidget {
+public:
+    explicit Box(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = box()->isModal();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return box()->windowTitle();
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QMessageBox *box() const { return static_cast<QMessageBox *>(widget()); }
 };
 
 class Label : public Control {
@@ -175,6 +202,8 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
         return new Image(static_cast<TImage *>(object));
     if (className == QLatin1String("vcl::TForm"))
         return new Window(static_cast<TForm *>(object));
+    if (className == QLatin1String("QMessageBox"))
+        return new Box(static_cast<QMessageBox *>(object));
     return nullptr;
 }
 

@@ -186,6 +186,7 @@ private slots:
             QCOMPARE(meter->valueInterface()->maximumValue().toInt(), 100);
             announcedValues.clear();
             QString message;
+            bool boxIsModalAlert = false;
             bool sheetDisabled = false;
             bool closed = false;
             press(accessible(button("Button1")));
@@ -195,6 +196,9 @@ private slots:
                 QMessageBox *box = openMessageBox();
                 QVERIFY(box);
                 message = box->text();
+                QAccessibleInterface *alert = accessible(box);
+                boxIsModalAlert = alert->role() == QAccessible::AlertMessage && alert->state().modal
+                    && alert->text(QAccessible::Name) == box->windowTitle();
                 // Under the box the sheet refuses presses too.
                 QAccessibleInterface *partner = accessible(button("Button2"));
                 sheetDisabled = partner->state().disabled;
@@ -204,6 +208,7 @@ private slots:
             });
             QVERIFY(QTest::qWaitFor([&] { return closed; }));
             QCOMPARE(message, rightMessage);
+            QVERIFY(boxIsModalAlert);
             QVERIFY(sheetDisabled);
             QVERIFY(QTest::qWaitFor([] { return button("Button2")->isHidden(); }));
             QCOMPARE(meter->valueInterface()->currentValue().toInt(), 5);

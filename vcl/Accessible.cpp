@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QMessageBox>
 
 #include "Controls.h"
 #include "Form.h"
@@ -59,6 +60,32 @@ private:
     TForm *form() const { return static_cast<TForm *>(widget()); }
 };
 
+// A message box: an alert with its title and what it says. It is only ever
+// shown modally, and says so.
+class Box : public QAccessibleWidget {
+public:
+    explicit Box(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = box()->isModal();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return box()->windowTitle();
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QMessageBox *box() const { return static_cast<QMessageBox *>(widget()); }
+};
+
 class Label : public Control {
 public:
     explicit Label(TLabel *label) : Control(label, QAccessible::StaticText) {}
@@ -91,11 +118,20 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
-    // Refused while the window is disabled, as the mouse and the keys are.
+    // The press is made after the client has had its answer: the bridge
+    // answers once the action returns, and a press that opens a modal box
+    // would keep a screen reader waiting until the box is closed. Refused,
+    // when asked and when made, where the mouse and the keys cannot press:
+    // a hidden button (an answered pair) or one in a disabled window.
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && button()->isEnabled() && !InDisabledWindow(button()))
-            button()->click();
+        if (action != pressAction() || !pressable(button()))
+            return;
+        TButton *pressed = button();
+        QMetaObject::invokeMethod(pressed, [pressed] {
+            if (pressable(pressed))
+                pressed->click();
+        }, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -110,6 +146,11 @@ public:
 
 private:
     TButton *button() const { return static_cast<TButton *>(widget()); }
+
+    static bool pressable(const TButton *button)
+    {
+        return button->isVisible() && button->isEnabled() && !InDisabledWindow(button);
+    }
 };
 
 class Meter : public Control, public QAccessibleValueInterface {
@@ -161,6 +202,8 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
         return new Image(static_cast<TImage *>(object));
     if (className == QLatin1String("vcl::TForm"))
         return new Window(static_cast<TForm *>(object));
+    if (className == QLatin1String("QMessageBox"))
+        return new Box(static_cast<QMessageBox *>(object));
     return nullptr;
 }
 

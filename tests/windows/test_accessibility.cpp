@@ -109,6 +109,29 @@ QStringList otherWindows()
     return others;
 }
 
+void press(QAccessibleInterface *node)
+{
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Presses `node` through its action and lets the press be made; returns the
+// windows that opened over the sheet, closed again.
+QStringList pressAndSee(QAccessibleInterface *node)
+{
+    press(node);
+    QStringList opened;
+    bool looked = false;
+    soon([&] {
+        opened = otherWindows();
+        if (QWidget *top = QApplication::activeModalWidget(); top && top != Form7)
+            top->close();
+        looked = true;
+    });
+    if (!QTest::qWaitFor([&] { return looked; }))
+        opened << QStringLiteral("(the event loop never came back)");
+    return opened;
+}
+
 }  // namespace
 
 class Accessibility : public QObject {
@@ -163,27 +186,41 @@ private slots:
             QCOMPARE(meter->valueInterface()->maximumValue().toInt(), 100);
             announcedValues.clear();
             QString message;
+            bool boxIsModalAlert = false;
             bool sheetDisabled = false;
+            bool closed = false;
+            press(accessible(button("Button1")));
+            // The press is made after the client has had its answer.
+            QCOMPARE(score(), 0);
             soon([&] {
                 QMessageBox *box = openMessageBox();
                 QVERIFY(box);
                 message = box->text();
+                QAccessibleInterface *alert = accessible(box);
+                boxIsModalAlert = alert->role() == QAccessible::AlertMessage && alert->state().modal
+                    && alert->text(QAccessible::Name) == box->windowTitle();
                 // Under the box the sheet refuses presses too.
                 QAccessibleInterface *partner = accessible(button("Button2"));
                 sheetDisabled = partner->state().disabled;
-                partner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                press(partner);
                 box->button(QMessageBox::Ok)->click();
+                closed = true;
             });
-            accessible(button("Button1"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(QTest::qWaitFor([&] { return closed; }));
             QCOMPARE(message, rightMessage);
+            QVERIFY(boxIsModalAlert);
             QVERIFY(sheetDisabled);
+            QVERIFY(QTest::qWaitFor([] { return button("Button2")->isHidden(); }));
             QCOMPARE(meter->valueInterface()->currentValue().toInt(), 5);
             QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("5%"));
             // Announced where a platform bridge listens; the offscreen
             // platform has none, so nothing reaches the handler there.
             if (QAccessible::isActive())
                 QCOMPARE(announcedValues, std::vector<int>{5});
-            QVERIFY(button("Button2")->isHidden());
+
+            // A hidden button of the answered pair cannot answer again.
+            QCOMPARE(pressAndSee(accessible(button("Button2"))), QStringList());
+            QCOMPARE(score(), 5);
         });
     }
 
@@ -202,18 +239,7 @@ private slots:
         inSheet([&] {
             QVERIFY(menuButton->state().disabled);
             QVERIFY(accessible(Form1)->state().disabled);
-            // Anything that opened all the same is seen and closed again.
-            QStringList opened;
-            bool looked = false;
-            soon([&] {
-                opened = otherWindows();
-                if (QWidget *top = QApplication::activeModalWidget(); top && top != Form7)
-                    top->close();
-                looked = true;
-            });
-            menuButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QVERIFY(QTest::qWaitFor([&] { return looked; }));
-            QCOMPARE(opened, QStringList());
+            QCOMPARE(pressAndSee(menuButton), QStringList());
             QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form7));
         });
         QVERIFY(!menuButton->state().disabled);

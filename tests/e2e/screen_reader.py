@@ -1,0 +1,323 @@
+"""What a pupil with a screen reader is told and can do, read from the
+accessibility bus (AT-SPI) as a screen reader reads it: the main menu and the
+exercise sheet against their definitions, an answer given through a button's
+action and announced, and the main menu refusing presses while the sheet is
+open over it.
+Usage, with Debian's python3 (python3-pyatspi):
+  /usr/bin/python3 screen_reader.py screen_reader fractions|coordinates EXECUTABLE
+It runs itself again inside a session bus of its own, on which the
+accessibility bus and its registry are started on demand."""
+
+import collections
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+
+OWN_BUS = "E2E_OWN_SESSION_BUS"
+
+
+def run_in_own_session_bus():
+    """This script again under dbus-run-session, with a runtime directory of
+    its own, where the accessibility bus puts its socket. Without a display
+    the accessibility library takes the bus from the session bus rather than
+    from some desktop's root window. Returns its exit status."""
+    with tempfile.TemporaryDirectory(prefix="e2e-bus-") as runtime:
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in ("DISPLAY", "AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS")}
+        environment.update(XDG_RUNTIME_DIR=runtime, **{OWN_BUS: "1"})
+        # Its own process group, so that a stop reaches everything on the bus.
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-B", *sys.argv],
+                                   env=environment, start_new_session=True)
+        signal.signal(signal.SIGTERM, lambda *_: os.killpg(session.pid, signal.SIGTERM))
+        return session.wait()
+
+
+if __name__ == "__main__" and OWN_BUS not in os.environ:
+    sys.exit(run_in_own_session_bus())
+
+import pyatspi  # noqa: E402  (after the bus is ours)
+from gi.repository import GLib  # noqa: E402
+
+from desktop import Failure, run  # noqa: E402
+
+MENU_TITLE = "Zorbinek By Gorlax"
+SHEET_TITLE = "Ćwiczenia!"
+BOX_TITLE = "Information"
+RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
+
+# What each kind of control is to a screen reader; other kinds (bevels,
+# panels) say nothing. Windows are frames, boxes alerts or dialogs.
+ROLES = {"TLabel": "label", "TButton": "push button", "TImage": "image", "TGauge": "progress bar", "TMemo": "text"}
+SAID = set(ROLES.values()) | {"frame", "alert", "dialog"}
+VALUE_CHANGED = "object:property-change:accessible-value"
+
+
+def definition(program, unit):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", program, unit)
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
+
+
+def said(role, name, *details):
+    """One line of what a screen reader says about a node."""
+    return " ".join([f'{role} "{name}"', *details])
+
+
+def quoted(texts):
+    return ", ".join('"{}"'.format(text.replace("\n", "\\n")) for text in sorted(texts))
+
+
+def memo_text(control):
+    return "\n".join(control.get("Lines", []))
+
+
+def spoken(control):
+    """What a screen reader reads out for a control that asks a question."""
+    return memo_text(control) if control["Kind"] == "TMemo" else control["Caption"]
+
+
+def answer_line(controls, question, button):
+    """The line of one answer button, labelled by its question."""
+    return said("push button", controls[question[button]]["Caption"],
+                f"labelled by {quoted([spoken(controls[question['AskedBy']])])}")
+
+
+def expected_lines(window, modal=False, sensitive=True):
+    """What a screen reader is to find in WINDOW, from its definition: every
+    control with its caption, picture description or value; the question
+    that labels each answer button, and the buttons each question labels."""
+    controls = {control["Name"]: control for control in window["Controls"]}
+    answers, label_for = {}, collections.defaultdict(list)
+    for question in window.get("Questions", []):
+        for button in ("Right", "Wrong"):
+            answers[question[button]] = answer_line(controls, question, button)
+            # A task in a text box (the special task) labels its buttons
+            # without naming them back.
+            if controls[question["AskedBy"]]["Kind"] == "TLabel":
+                label_for[question["AskedBy"]].append(controls[question[button]]["Caption"])
+    state = [] if sensitive else ["insensitive"]
+    lines = [said("frame", window["Caption"], *state, *(["modal"] if modal else []))]
+    for name, control in controls.items():
+        kind = control["Kind"]
+        if name in answers:
+            lines.append(" ".join([answers[name], *state]))
+            continue
+        details = []
+        if kind == "TGauge":
+            progress = control.get("Progress", 0)
+            text, details = f"{progress}%", [f"value {progress} of 0-100"]
+        elif kind == "TImage":
+            text = control["Hint"]
+        elif kind == "TMemo":
+            text, details = "", [f"reading {quoted([memo_text(control)])}"]
+        elif kind in ROLES:
+            text = control["Caption"]
+        else:
+            continue
+        if name in label_for:
+            details.append(f"label for {quoted(label_for[name])}")
+        lines.append(said(ROLES[kind], text, *details, *state))
+    return lines
+
+
+class Reader:
+    """A screen reader's view of the program: the tree on the accessibility
+    bus, and the value changes it hears announced."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.heard = []
+        # A loaded machine may take a while to answer; the library's own
+        # limit is under a second.
+        pyatspi.setTimeout(20000, 40000)
+        # Listening before the program starts: it announces only what
+        # someone listens to.
+        pyatspi.Registry.registerEventListener(self._hear, VALUE_CHANGED)
+        self.application = None
+
+    def _hear(self, event):
+        source = event.source
+        self.heard.append(said(source.getRoleName(), source.name, f"value {source.queryValue().currentValue:g}"))
+
+    def wait_until(self, what, condition, timeout=20):
+        """Like the desktop's wait, taking in announcements and tree changes
+        before each look. A node that goes while it is looked at (a closing
+        box) is looked at again."""
+        errors = []
+
+        def looked():
+            context = GLib.MainContext.default()
+            while context.iteration(False):
+                pass
+            if self.application is not None:
+                self.application.clearCache()
+            try:
+                return condition()
+            except GLib.Error as error:
+                errors.append(error.message)
+                return None
+        try:
+            return self.desktop.wait_until(what, looked, timeout)
+        except Failure as failure:
+            raise Failure(f"{failure} (last error: {errors[-1]})" if errors else str(failure)) from None
+
+    def find_application(self):
+        """The program on the bus, known by its process."""
+        def registered():
+            for application in pyatspi.Registry.getDesktop(0):
+                if application is not None and application.get_process_id() == self.desktop.program.pid:
+                    return application
+            return None
+        self.application = self.wait_until("the program on the accessibility bus", registered, timeout=40)
+
+    def windows(self):
+        """The titles of the program's windows on the screen; a child that
+        is gone while the list is read is left out."""
+        return [window.name for window in self.application if window is not None]
+
+    def window(self, title):
+        def shown():
+            return next((window for window in self.application if window is not None and window.name == title), None)
+        return self.wait_until(f'window "{title}" on the accessibility bus', shown)
+
+
+def states(node):
+    state = node.getState()
+    return ([] if state.contains(pyatspi.STATE_SENSITIVE) else ["insensitive"]) + \
+        (["modal"] if state.contains(pyatspi.STATE_MODAL) else [])
+
+
+def reading(node):
+    """What a text node reads out: its name, else its text."""
+    if node.name or node.getRoleName() != "text":
+        return node.name
+    return node.queryText().getText(0, -1)
+
+
+def describe(node):
+    role = node.getRoleName()
+    details = []
+    if role == "progress bar":
+        value = node.queryValue()
+        details.append(f"value {value.currentValue:g} of {value.minimumValue:g}-{value.maximumValue:g}")
+    if role == "text":
+        details.append(f"reading {quoted([reading(node)])}")
+    relations = collections.defaultdict(list)  # the bridge gives one relation per target
+    for relation in node.getRelationSet():
+        relations[relation.getRelationType()] += [reading(relation.getTarget(index)) for index in range(relation.getNTargets())]
+    for kind, words in ((pyatspi.RELATION_LABEL_FOR, "label for"), (pyatspi.RELATION_LABELLED_BY, "labelled by")):
+        if kind in relations:
+            details.append(f"{words} {quoted(relations[kind])}")
+    return said(role, node.name, *details, *states(node))
+
+
+def walk(node, depth=0):
+    """(depth, line, node) for each node a screen reader speaks of, nameless
+    containers left out."""
+    speaks = node.getRoleName() in SAID
+    if speaks:
+        yield depth, describe(node), node
+    for child in node:
+        yield from walk(child, depth + 1 if speaks else depth)
+
+
+def check_tree(reader, window, expected):
+    """The window's tree comes to hold exactly the expected lines, in any
+    order; returns its nodes with their lines."""
+    wanted = collections.Counter(expected)
+    seen = []
+
+    def as_expected():
+        seen[:] = list(walk(window))
+        return seen if collections.Counter(line for _, line, _ in seen) == wanted else None
+    try:
+        return reader.wait_until(f'the tree of "{window.name}"', as_expected, timeout=10)
+    except Failure:
+        lines = collections.Counter(line for _, line, _ in seen)
+        missing = "\n  ".join(sorted((wanted - lines).elements()))
+        unexpected = "\n  ".join(sorted((lines - wanted).elements()))
+        raise Failure(f'the tree of "{window.name}" differs from its definition;\n'
+                      f"missing:\n  {missing}\nnot expected:\n  {unexpected}") from None
+
+
+def press(node):
+    """A press through the node's action, as a screen reader's command."""
+    action = node.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    try:
+        pressed = "Press" in names and action.doAction(names.index("Press"))
+    except GLib.Error as error:  # no answer: the press blocks the program
+        raise Failure(f'pressing "{node.name}": {error.message}') from None
+    if not pressed:
+        raise Failure(f'"{node.name}" took no press (its actions: {names})')
+
+
+def line_of(nodes, start):
+    """The node whose line begins with START."""
+    found = next((node for _, line, node in nodes if line.startswith(start)), None)
+    if found is None:
+        raise Failure(f"no node reads {start}")
+    return found
+
+
+def screen_reader(desktop, program, executable):
+    menu_definition, sheet_definition = definition(program, "Unit1.json"), definition(program, "Unit7.json")
+    reader = Reader(desktop)
+    desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    desktop.start(executable)
+    reader.find_application()
+
+    menu = reader.window(MENU_TITLE)
+    menu_nodes = check_tree(reader, menu, expected_lines(menu_definition))
+    exercises = next(control["Caption"] for control in menu_definition["Controls"] if control["Name"] == "Button1")
+    press(line_of(menu_nodes, said("push button", exercises)))
+    sheet = reader.window(SHEET_TITLE)
+    reader.wait_until("the sheet to be active", lambda: sheet.getState().contains(pyatspi.STATE_ACTIVE))
+    sheet_nodes = check_tree(reader, sheet, expected_lines(sheet_definition, modal=True))
+    print(f'"{SHEET_TITLE}" as a screen reader reads it:')
+    for depth, line, _ in sheet_nodes:
+        print("  " * depth + line)
+
+    # Under the sheet the main menu and all its controls are insensitive,
+    # and a press of its buttons is refused.
+    menu_nodes = check_tree(reader, menu, expected_lines(menu_definition, sensitive=False))
+    for _, _, node in menu_nodes:
+        if node.getRoleName() == "push button":
+            press(node)
+
+    # The first question answered right: the meter goes to 5 and says so,
+    # and the box tells the pupil. Presses are made in their order, so a
+    # window that a menu press had opened would be there by now.
+    question = sheet_definition["Questions"][0]
+    controls = {control["Name"]: control for control in sheet_definition["Controls"]}
+    meter = line_of(sheet_nodes, 'progress bar "0%"')
+    reader.heard.clear()
+    press(line_of(sheet_nodes, answer_line(controls, question, "Right")))
+    box = reader.window(BOX_TITLE)
+    if sorted(reader.windows()) != sorted([MENU_TITLE, SHEET_TITLE, BOX_TITLE]):
+        raise Failure(f"windows open after the presses: {reader.windows()}")
+    # Its icon says nothing, as a screen reader skips an unnamed picture.
+    box_nodes = check_tree(reader, box, [said("alert", BOX_TITLE, "modal"), said("image", ""),
+                                         said("label", RIGHT_MESSAGE), said("push button", "OK")])
+    reader.wait_until("the meter at 5%", lambda: meter.queryValue().currentValue == 5 and meter.name == "5%")
+    announced = said("progress bar", "5%", "value 5")
+    reader.wait_until("the new score announced", lambda: announced in reader.heard)
+    if reader.heard != [announced]:
+        raise Failure(f"announced: {reader.heard}, not only {announced}")
+
+    press(line_of(box_nodes, said("push button", "OK")))
+    reader.wait_until("the box to go", lambda: sorted(reader.windows()) == sorted([MENU_TITLE, SHEET_TITLE]))
+    pair = [line_of(sheet_nodes, answer_line(controls, question, button)) for button in ("Right", "Wrong")]
+    reader.wait_until("the answered pair to go", lambda: not any(node.getState().contains(pyatspi.STATE_VISIBLE) for node in pair))
+
+    desktop.close(desktop.wait_for_window(SHEET_TITLE))
+    desktop.wait_gone(SHEET_TITLE)
+    check_tree(reader, menu, expected_lines(menu_definition))  # sensitive again
+    desktop.close_program()
+
+
+if __name__ == "__main__":
+    run({"screen_reader": screen_reader})

@@ -9,12 +9,31 @@
 
 namespace vcl {
 
+namespace {
+
+EJpegError cannotOpen(const QString &path)
+{
+    return EJpegError("cannot open picture " + path.toStdString());
+}
+
+}  // namespace
+
 struct Picture::Shared {
     QString path;
-    QByteArray data;  // where the file lies in the program, or read from disk
+    std::optional<QByteArray> data;  // where the file lies in the program, or read from disk
     std::optional<QSize> size;
     QImage pixels;
     std::optional<std::string> error;  // why decoding failed, once it has
+
+    // The file, read when first needed.
+    const QByteArray &bytes()
+    {
+        if (!data)
+            data = readWhole(path);
+        if (!data)
+            throw cannotOpen(path);
+        return *data;
+    }
 };
 
 namespace {
@@ -39,12 +58,10 @@ Picture Picture::open(const QString &path)
         picture.m_shared = *found;
         return picture;
     }
-    auto data = readWhole(path);
-    if (!data)
-        throw EJpegError("cannot open picture " + path.toStdString());
+    if (!isFile(path))
+        throw cannotOpen(path);
     auto shared = std::make_shared<Shared>();
     shared->path = path;
-    shared->data = std::move(*data);
     opened().insert(path, shared);
     picture.m_shared = std::move(shared);
     return picture;
@@ -62,8 +79,10 @@ QSize Picture::size() const
     Shared &shared = *m_shared;
     if (!shared.size) {
         try {
-            shared.size = shared.pixels.isNull() ? jpegSize(shared.data) : shared.pixels.size();
+            shared.size = shared.pixels.isNull() ? jpegSize(shared.bytes()) : shared.pixels.size();
         } catch (const EJpegError &error) {
+            if (!shared.data)
+                throw;  // cannot be opened: said so already
             throw EJpegError(named(shared.path, error.what()));
         }
     }
@@ -78,9 +97,9 @@ const QImage &Picture::pixels() const
     Shared &shared = *m_shared;
     if (shared.pixels.isNull() && !shared.error) {
         try {
-            shared.pixels = decodeJpeg(shared.data);
+            shared.pixels = decodeJpeg(shared.bytes());
         } catch (const EJpegError &error) {
-            shared.error = named(shared.path, error.what());
+            shared.error = shared.data ? named(shared.path, error.what()) : std::string(error.what());
         }
     }
     if (shared.error)

@@ -18,8 +18,9 @@ public:
     Picture() = default;  // no picture
 
     // The JPEG at a resource or file path, nothing of it read yet. Opening
-    // the same path again gives the same picture. A file that cannot be
-    // read throws EJpegError naming it.
+    // the same path again gives the same picture. A path with no file
+    // throws EJpegError naming it, and so does a file that cannot be read
+    // when its size or pixels are first needed.
     static Picture open(const QString &path);
 
     bool isNull() const { return !m_shared; }

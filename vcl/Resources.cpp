@@ -1,6 +1,7 @@
 #include "Resources.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 namespace vcl {
@@ -13,6 +14,26 @@ std::optional<QByteArray> readWhole(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+namespace {
+
+// A folder of resources, whose entries are listed from the names alone.
+class ResourceFolder : public QResource {
+public:
+    using QResource::QResource;
+    using QResource::children;
+};
+
+}  // namespace
+
+bool isFile(const QString &path)
+{
+    if (path.startsWith(QLatin1String(":/"))) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        return ResourceFolder(path.left(slash)).children().contains(path.mid(slash + 1));
+    }
+    return QFileInfo(path).isFile();
 }
 
 }  // namespace vcl

@@ -13,4 +13,9 @@ namespace vcl {
 // program, without a copy.
 std::optional<QByteArray> readWhole(const QString &path);
 
+// Whether there is a file at a resource or file path, found without reading
+// any of it: the built-in files lie side by side in the program, and even
+// reading one's length brings its neighbours into memory.
+bool isFile(const QString &path);
+
 }  // namespace vcl

@@ -13,6 +13,7 @@ import sys
 import tempfile
 import time
 
+MENU_TITLE = "Zorbinek By Gorlax"
 SCREEN = (1024, 768)  # unless a test asks for another with --screen=WIDTHxHEIGHT
 BUTTON_FACE = (212, 208, 200)
 WHITE = (255, 255, 255)
@@ -200,7 +201,7 @@ class Desktop:
     def start(self, executable):
         self.program = self._spawn([executable], "program.log", env=self.env)
         # It builds every window with all its pictures before showing one.
-        self.main_window = self.wait_for_window("Zorbinek By Gorlax", timeout=40)
+        self.main_window = self.wait_for_window(MENU_TITLE, timeout=40)
 
     def windows(self):
         """The program's windows that are on the screen."""

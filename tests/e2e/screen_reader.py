@@ -41,11 +41,9 @@ if __name__ == "__main__" and OWN_BUS not in os.environ:
 import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
-from desktop import Failure, run  # noqa: E402
+from desktop import MENU_TITLE, Failure, run  # noqa: E402
+from scenarios import BOX_TITLE, SHEET_TITLE  # noqa: E402
 
-MENU_TITLE = "Zorbinek By Gorlax"
-SHEET_TITLE = "Ćwiczenia!"
-BOX_TITLE = "Information"
 RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
 
 # What each kind of control is to a screen reader; other kinds (bevels,

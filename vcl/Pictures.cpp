@@ -16,6 +16,11 @@ EJpegError cannotOpen(const QString &path)
     return EJpegError("cannot open picture " + path.toStdString());
 }
 
+std::string named(const QString &path, const std::string &what)
+{
+    return path.toStdString() + ": " + what;
+}
+
 }  // namespace
 
 struct Picture::Shared {
@@ -35,15 +40,6 @@ struct Picture::Shared {
         return *data;
     }
 };
-
-namespace {
-
-std::string named(const QString &path, const std::string &what)
-{
-    return path.toStdString() + ": " + what;
-}
-
-}  // namespace
 
 QHash<QString, std::shared_ptr<Picture::Shared>> &Picture::opened()
 {

@@ -22,25 +22,6 @@ bool isFrame(const QMargins &margins)
     return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
 }
 
-}  // namespace
-
-// The frame of a window on the screen, or, before any is known, the frame
-// of 8 by 34 pixels that the definitions are laid out for.
-QMargins shownFrame()
-{
-    for (const TForm *form : Application->Forms()) {
-        if (!form->isVisible())
-            continue;
-        const QRect client = form->geometry(), outer = form->frameGeometry();
-        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(), outer.bottom() - client.bottom());
-        if (isFrame(frame))
-            return frame;
-    }
-    return {4, 30, 4, 4};
-}
-
-namespace {
-
 // left = (screen width - outer width) / 2, top likewise, never off the
 // screen's top-left corner. The client area is placed, frame put aside,
 // as what a move means depends on whether the toolkit knows the frame yet.
@@ -87,6 +68,21 @@ private:
 };
 
 }  // namespace
+
+// The frame of a window on the screen, or, before any is known, the frame
+// of 8 by 34 pixels that the definitions are laid out for.
+QMargins shownFrame()
+{
+    for (const TForm *form : Application->Forms()) {
+        if (!form->isVisible())
+            continue;
+        const QRect client = form->geometry(), outer = form->frameGeometry();
+        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(), outer.bottom() - client.bottom());
+        if (isFrame(frame))
+            return frame;
+    }
+    return {4, 30, 4, 4};
+}
 
 void centreOnScreen(QWidget &window)
 {

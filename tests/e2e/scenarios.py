@@ -24,12 +24,17 @@ FIRST_VIEW = {"fractions": 13, "coordinates": 312}
 ANSWERED = {"fractions": ("1a", "1b", "2a"), "coordinates": ("1a", "1b", "1c")}
 
 
+def window_definition(program, unit):
+    """A window's definition, as the program builds the window from it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", program, unit)
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
+
+
 def sheet_layout(program):
     """The places of a sheet's controls, in content coordinates (left, top,
     width, height), read from its definition."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", program, "Unit7.json")
-    with open(path, encoding="utf-8") as file:
-        definition = json.load(file)
+    definition = window_definition(program, "Unit7.json")
     rects = {c["Name"]: (c.get("Left"), c.get("Top"), c.get("Width"), c.get("Height")) for c in definition["Controls"]}
     questions = {question["Question"]: question for question in definition["Questions"]}
     first, second, third = (questions[name] for name in ANSWERED[program])

@@ -9,7 +9,6 @@ It runs itself again inside a session bus of its own, on which the
 accessibility bus and its registry are started on demand."""
 
 import collections
-import json
 import os
 import signal
 import subprocess
@@ -42,7 +41,7 @@ import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SHEET_TITLE  # noqa: E402
+from scenarios import BOX_TITLE, SHEET_TITLE, window_definition  # noqa: E402
 
 RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
 
@@ -51,12 +50,6 @@ RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
 ROLES = {"TLabel": "label", "TButton": "push button", "TImage": "image", "TGauge": "progress bar", "TMemo": "text"}
 SAID = set(ROLES.values()) | {"frame", "alert", "dialog"}
 VALUE_CHANGED = "object:property-change:accessible-value"
-
-
-def definition(program, unit):
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", program, unit)
-    with open(path, encoding="utf-8") as file:
-        return json.load(file)
 
 
 def said(role, name, *details):
@@ -262,7 +255,7 @@ def line_of(nodes, start):
 
 
 def screen_reader(desktop, program, executable):
-    menu_definition, sheet_definition = definition(program, "Unit1.json"), definition(program, "Unit7.json")
+    menu_definition, sheet_definition = window_definition(program, "Unit1.json"), window_definition(program, "Unit7.json")
     reader = Reader(desktop)
     desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     desktop.start(executable)

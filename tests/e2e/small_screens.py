@@ -5,29 +5,20 @@ Usage: small_screens.py --screen=WIDTHxHEIGHT PROGRAM BUTTON EXECUTABLE
 BUTTON is "first" or "second": which button of each question is pressed
 (the other one goes with it), so that two runs press every button."""
 
-import json
-import os
-
 from desktop import BUTTON_FACE, WHITE, Failure, run
-from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, RULES_TITLE, SHEET_TITLE, Sheet, centre
+from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, RULES_TITLE, SHEET_TITLE, Sheet, centre, window_definition
 
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT_HEIGHT = {"fractions": 1711, "coordinates": 4505}
 ARROW_STEP = 8
 RULES_TITLES = {"fractions": RULES_TITLE, "coordinates": "Ragulki Wspólrzędnych"}
 BAR = 16  # the width of the scroll bar and the height of its arrow boxes
 
 
-def sheet_controls(program):
-    with open(os.path.join(SOURCE, program, "Unit7.json"), encoding="utf-8") as definition:
-        return json.load(definition)["Controls"]
-
-
 def questions(program):
     """The answer buttons as pairs, in the order of the first button of each
     in tab order. A question's two buttons stand on one row: each one's
     partner is the answer button nearest to it in height."""
-    buttons = [control for control in sheet_controls(program) if control["Kind"] == "TButton" and control.get("OnClick")]
+    buttons = [control for control in window_definition(program, "Unit7.json")["Controls"] if control["Kind"] == "TButton" and control.get("OnClick")]
     pairs = []
     for button in sorted(buttons, key=lambda control: control["TabOrder"]):
         if any(button in pair for pair in pairs):

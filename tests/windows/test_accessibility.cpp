@@ -22,9 +22,10 @@ struct Expected {
     QString labelledBy;  // the control whose text labels it
 };
 
+const QString menuTitle = "Zorbinek By Gorlax";
+
 #ifdef COORDINATES_QUIZ
 const char *const program = "/usr/bin/coordinates-quiz.bin";
-const QString menuTitle = "Zorbinek By Gorlax";
 const std::vector<Expected> sheetTree = {
     {"", QAccessible::Window, "Ćwiczenia!", ""},
     {"Label2", QAccessible::StaticText, "Cwiczenia!", ""},
@@ -37,7 +38,6 @@ const std::vector<Expected> sheetTree = {
 };
 #else
 const char *const program = "/usr/bin/fractions-quiz.bin";
-const QString menuTitle = "Zorbinek By Gorlax";
 const std::vector<Expected> sheetTree = {
     {"", QAccessible::Window, "Ćwiczenia!", ""},
     {"Label2", QAccessible::StaticText, "Cwiczenia!", ""},

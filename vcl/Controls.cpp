@@ -134,13 +134,28 @@ void TImage::SetAutoSize(bool autoSize)
         resize(m_picture.size());
 }
 
-void TImage::paintEvent(QPaintEvent *)
+// The picture's rows down to the last one that the painted part shows: a
+// tall picture is decoded as far as it has been on the screen.
+int TImage::rowsShown(const QRect &painted) const
 {
-    if (m_broken)
+    const int bottom = painted.bottom() + 1;
+    if (!m_stretch)
+        return bottom;
+    const int pictureHeight = m_picture.size().height();
+    if (height() <= 0)
+        return 0;
+    // Drawn without smoothing, each row of the control shows the nearest row
+    // of the picture: one more row covers the rounding.
+    return int((qint64(bottom) * pictureHeight + height() - 1) / height()) + 1;
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    if (m_broken || m_picture.isNull())
         return;
     const QImage *pixels = nullptr;
     try {
-        pixels = &m_picture.pixels();
+        pixels = &m_picture.pixels(rowsShown(event->rect()));
     } catch (const EJpegError &error) {
         m_broken = true;
         // A box cannot open inside a paint: it opens once this one is over.

@@ -90,6 +90,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int rowsShown(const QRect &painted) const;
+
     vcl::Picture m_picture;
     bool m_broken = false;  // told, and drawn no more
     bool m_stretch = false;

@@ -1,17 +1,20 @@
 #include "Jpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include <jpeglib.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace vcl {
 namespace {
 
 // libjpeg reports fatal errors through error_exit, which by default calls
-// exit(); ours jumps back into decodeJpeg instead.
+// exit(); ours jumps back to the setjmp of the function that called it.
 struct ErrorManager {
     jpeg_error_mgr base{};
     std::jmp_buf resume{};
@@ -36,110 +39,106 @@ void jumpOnWarning(j_common_ptr info, int level)
 // Far beyond any picture of ours.
 constexpr unsigned long long kMaxPixels = 1ULL << 24;
 
-// A picture's pixels are all written at once as it is decoded: its memory
-// is mapped with every page already in place rather than paged in one by
-// one on first touch, which costs several times more.
-struct Mapping {
-    void *address;
-    size_t length;
-};
-
-void unmap(void *info)
+// The rows about to be decoded are mapped in one go: paged in one by one
+// as they are first written, they cost several times more. Only a hint,
+// which kernels before 5.14 refuse.
+void populate(const QImage &image, int from, int to)
 {
-    auto *mapping = static_cast<Mapping *>(info);
-    munmap(mapping->address, mapping->length);
-    delete mapping;
-}
-
-// Three bytes a pixel, as libjpeg gives them; null if there is no memory.
-QImage allocateRgbImage(int width, int height)
-{
-    const qsizetype bytesPerLine = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    const size_t length = size_t(bytesPerLine) * size_t(height);
-#ifdef MAP_POPULATE
-    void *address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (address == MAP_FAILED)
-        return {};
-    return QImage(static_cast<uchar *>(address), width, height, bytesPerLine, QImage::Format_RGB888, unmap, new Mapping{address, length});
-#else
-    return QImage(width, height, QImage::Format_RGB888);
-#endif
-}
-
-// The error manager of a decompressor whose errors jump back to the
-// setjmp of the function that uses it.
-void useErrorManager(jpeg_decompress_struct &info, ErrorManager &errors)
-{
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jumpOnError;
-    errors.base.emit_message = jumpOnWarning;
-}
-
-[[noreturn]] void failDamaged(jpeg_decompress_struct &info, const ErrorManager &errors)
-{
-    jpeg_destroy_decompress(&info);
-    throw EJpegError(std::string("damaged JPEG picture: ") + errors.message);
-}
-
-// Reads the header; a picture too large to hold is refused here, before
-// anything is allocated for it.
-void readHeader(jpeg_decompress_struct &info, const QByteArray &data)
-{
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels) {
-        jpeg_destroy_decompress(&info);
-        throw EJpegError("JPEG picture too large to hold");
-    }
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = uintptr_t(image.constScanLine(from)) & ~(page - 1);
+    const uintptr_t end = uintptr_t(image.constScanLine(to - 1)) + uintptr_t(image.bytesPerLine());
+    madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
 
-QSize jpegSize(const QByteArray &data)
-{
+// libjpeg's decompressor, with errors that jump back instead of exiting.
+struct JpegDecoder::Library {
     jpeg_decompress_struct info{};
     ErrorManager errors;
-    useErrorManager(info, errors);
-    if (setjmp(errors.resume))
-        failDamaged(info, errors);
-    readHeader(info, data);
-    const QSize size(int(info.image_width), int(info.image_height));
-    jpeg_destroy_decompress(&info);
-    return size;
+    std::vector<JSAMPROW> rows;  // where each row of the image goes
+
+    Library()
+    {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = jumpOnError;
+        errors.base.emit_message = jumpOnWarning;
+        jpeg_create_decompress(&info);
+    }
+    ~Library() { jpeg_destroy_decompress(&info); }
+
+    // Reads the header, once the caller is ready for errors; a picture too
+    // large to hold is refused here, before anything is allocated for it.
+    void readHeader(const QByteArray &data)
+    {
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&info, TRUE);
+        if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels)
+            throw EJpegError("JPEG picture too large to hold");
+    }
+
+    EJpegError damaged() const { return EJpegError(std::string("damaged JPEG picture: ") + errors.message); }
+};
+
+QSize jpegSize(const QByteArray &data)
+{
+    JpegDecoder::Library library;
+    if (setjmp(library.errors.resume))
+        throw library.damaged();
+    library.readHeader(data);
+    return {int(library.info.image_width), int(library.info.image_height)};
+}
+
+JpegDecoder::JpegDecoder(const QByteArray &data) : m_library(std::make_unique<Library>())
+{
+    Library &library = *m_library;
+    if (setjmp(library.errors.resume))
+        throw library.damaged();
+    library.readHeader(data);
+    library.info.out_color_space = JCS_RGB;
+    library.info.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&library.info);
+
+    // Three bytes a pixel, as libjpeg gives them. The memory is taken but
+    // not touched: rows not decoded yet cost nothing.
+    m_image = QImage(int(library.info.output_width), int(library.info.output_height), QImage::Format_RGB888);
+    if (m_image.isNull())
+        throw EJpegError("JPEG picture too large to hold");
+    library.rows.resize(library.info.output_height);
+    uchar *pixels = m_image.bits();
+    for (JDIMENSION y = 0; y < library.info.output_height; ++y)
+        library.rows[y] = pixels + qsizetype(y) * m_image.bytesPerLine();
+}
+
+JpegDecoder::~JpegDecoder() = default;
+
+void JpegDecoder::decodeTo(int rows)
+{
+    const int target = std::min(rows, m_image.height());
+    if (!m_library || target <= m_rowsDone)
+        return;
+    Library &library = *m_library;
+    if (setjmp(library.errors.resume)) {
+        const EJpegError error = library.damaged();
+        m_library.reset();
+        throw error;
+    }
+    populate(m_image, m_rowsDone, target);
+    // libjpeg may hand out fewer rows than asked at a time.
+    while (library.info.output_scanline < JDIMENSION(target))
+        jpeg_read_scanlines(&library.info, library.rows.data() + library.info.output_scanline, target - library.info.output_scanline);
+    m_rowsDone = int(library.info.output_scanline);
+    if (finished()) {
+        jpeg_finish_decompress(&library.info);
+        m_library.reset();
+    }
 }
 
 QImage decodeJpeg(const QByteArray &data)
 {
-    jpeg_decompress_struct info{};
-    ErrorManager errors;
-    useErrorManager(info, errors);
-
-    // Everything that must survive a longjmp is created before setjmp.
-    QImage image;
-    std::vector<JSAMPROW> rows;
-    if (setjmp(errors.resume))
-        failDamaged(info, errors);
-    readHeader(info, data);
-    info.out_color_space = JCS_RGB;
-    info.do_fancy_upsampling = TRUE;
-    jpeg_start_decompress(&info);
-
-    image = allocateRgbImage(int(info.output_width), int(info.output_height));
-    if (image.isNull()) {
-        jpeg_destroy_decompress(&info);
-        throw EJpegError("JPEG picture too large to hold");
-    }
-    // Decoded straight into the picture's rows, as many as libjpeg will.
-    uchar *pixels = image.bits();
-    rows.resize(info.output_height);
-    for (JDIMENSION y = 0; y < info.output_height; ++y)
-        rows[y] = pixels + qsizetype(y) * image.bytesPerLine();
-    while (info.output_scanline < info.output_height)
-        jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return image;
+    JpegDecoder decoder(data);
+    decoder.decodeTo(decoder.image().height());
+    return decoder.image();
 }
 
 }  // namespace vcl

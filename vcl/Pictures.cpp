@@ -27,8 +27,9 @@ struct Picture::Shared {
     QString path;
     std::optional<QByteArray> data;  // where the file lies in the program, or read from disk
     std::optional<QSize> size;
-    QImage pixels;
-    std::optional<std::string> error;  // why decoding failed, once it has
+    std::unique_ptr<JpegDecoder> decoder;  // while rows are still to come
+    QImage pixels;                          // the decoder's, kept when it is done
+    std::optional<std::string> error;       // why decoding failed, once it has
 
     // The file, read when first needed.
     const QByteArray &bytes()
@@ -85,17 +86,26 @@ QSize Picture::size() const
     return *shared.size;
 }
 
-const QImage &Picture::pixels() const
+const QImage &Picture::pixels(int rows) const
 {
     static const QImage none;
     if (!m_shared)
         return none;
     Shared &shared = *m_shared;
-    if (shared.pixels.isNull() && !shared.error) {
+    const bool unstarted = shared.pixels.isNull();
+    if ((unstarted || shared.decoder) && !shared.error) {
         try {
-            shared.pixels = decodeJpeg(shared.bytes());
+            if (unstarted) {
+                shared.decoder = std::make_unique<JpegDecoder>(shared.bytes());
+                shared.pixels = shared.decoder->image();
+            }
+            shared.decoder->decodeTo(rows);
+            if (shared.decoder->finished())
+                shared.decoder.reset();
         } catch (const EJpegError &error) {
             shared.error = shared.data ? named(shared.path, error.what()) : std::string(error.what());
+            shared.decoder.reset();
+            shared.pixels = QImage();
         }
     }
     if (shared.error)

@@ -1,7 +1,7 @@
 // The pictures of the windows: each one's header is read when its size is
 // first needed (a self-sizing picture's, when its window is built), its
-// pixels are decoded when it is first drawn, once per run, and shared by
-// every control that shows it.
+// pixels are decoded from the top down as far as it has been drawn, each
+// row once per run, and shared by every control that shows it.
 #pragma once
 
 #include <QHash>
@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <climits>
 #include <memory>
 
 namespace vcl {
@@ -30,9 +31,11 @@ public:
     // the picture.
     QSize size() const;
 
-    // The pixels, decoded on the first call for the picture; damaged data
-    // throws EJpegError naming the picture, on that call and every later one.
-    const QImage &pixels() const;
+    // The pixels, with at least the first `rows` rows decoded (all of them
+    // unless told); the rows below may still be blank. Damaged data throws
+    // EJpegError naming the picture, on the call that reaches it and on
+    // every later one.
+    const QImage &pixels(int rows = INT_MAX) const;
 
 private:
     struct Shared;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,7 @@ private slots:
     void damagedPicture_data();
     void damagedPicture();
     void pictureDecodedOnceWhenFirstAsked();
+    void tallPictureDecodedAsFarAsAsked();
     void damagedPictureToldWhenFirstDrawn();
     void iconFileWholeAndCut();
     void intactDefinitionLoads();
@@ -214,6 +216,39 @@ void DamagedInput::pictureDecodedOnceWhenFirstAsked()
     QCOMPARE(first.size(), QSize(100, 80));
     QCOMPARE(first.pixels(), vcl::decodeJpeg(jpeg));
     QCOMPARE(vcl::Picture::open(whole).pixels().constBits(), first.pixels().constBits());
+}
+
+// A tall picture is decoded from the top only as far as it is asked: those
+// rows are the whole picture's, and damage further down is told only when
+// the decoding reaches it.
+void DamagedInput::tallPictureDecodedAsFarAsAsked()
+{
+    const QByteArray jpeg = readAsset(QStringLiteral("coins.jpg"));
+    const QImage whole = vcl::decodeJpeg(jpeg);
+    QCOMPARE(whole.size(), QSize(400, 1200));
+    const QRect top(0, 0, 400, 100);
+
+    vcl::JpegDecoder decoder(jpeg);
+    QCOMPARE(decoder.image().size(), whole.size());
+    decoder.decodeTo(100);
+    QCOMPARE(decoder.rowsDone(), 100);
+    QVERIFY(!decoder.finished());
+    QCOMPARE(decoder.image().copy(top), whole.copy(top));
+    decoder.decodeTo(50);
+    QCOMPARE(decoder.rowsDone(), 100);
+    decoder.decodeTo(INT_MAX);
+    QVERIFY(decoder.finished());
+    QCOMPARE(decoder.image(), whole);
+
+    vcl::JpegDecoder cut(jpeg.left(jpeg.size() * 3 / 4));
+    cut.decodeTo(100);
+    QCOMPARE(cut.image().copy(top), whole.copy(top));
+    expectJpegError([&] {
+        cut.decodeTo(INT_MAX);
+        return cut.image();
+    }, QStringLiteral("premature end of data segment"));
+    cut.decodeTo(INT_MAX);  // nothing more, and no second error
+    QVERIFY(!cut.finished());
 }
 
 // A window whose picture is damaged past its header is built at the

@@ -194,6 +194,7 @@ private slots:
     void meterKeepsTheScoreWithinItsBounds();
     void meterBarEndsAtItsColumn();
     void meterIsRepaintedBeforeTheBoxOpens();
+    void coinsAreWholeWhereverTheSheetIsScrolled();
     void reopenedSheetKeepsScorePairsAndPosition();
     void parserReadsTheSheetsNotation_data();
     void parserReadsTheSheetsNotation();
@@ -408,6 +409,22 @@ void FractionsSheet::meterIsRepaintedBeforeTheBoxOpens()
         qApp->removeEventFilter(&seen);
         QVERIFY(!seen.picture.isNull());
         checkGauge(seen.picture, 20);
+    });
+}
+
+// The coins behind the sheet are decoded only as far down as the sheet has
+// been shown; what it shows in the middle is drawn whole all the same, as
+// it is once the whole picture has been decoded.
+void FractionsSheet::coinsAreWholeWhereverTheSheetIsScrolled()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    inSheet([] {
+        QVERIFY(QTest::qWaitForWindowExposed(Form7));
+        Form7->SetVertScrollPosition(Form7->verticalScrollBar()->maximum() / 2);
+        const QImage shown = Form7->grab().toImage();
+        Form7->Find<vcl::TImage>(QStringLiteral("Image1"))->Picture().pixels();
+        QCOMPARE(Form7->grab().toImage(), shown);
     });
 }
 

@@ -23,15 +23,15 @@ void collectNames(const std::vector<vcl::ControlDescription> &controls, std::set
 
 engine::Question questionOf(const vcl::FormDescription &form, const std::set<QString> &controls, const vcl::DefinitionEntry &entry)
 {
-    const QJsonObject &row = entry.properties;
-    const QString name = row.value("Question").toString();
+    const vcl::Properties &row = entry.properties;
+    const QString name = row.value(u"Question").toString();
     const auto fail = [&](const QString &problem) { form.fail(entry.line, problem, QStringLiteral("question %1").arg(name)); };
     for (const QString &key : row.keys())
         if (!questionKeys.count(key))
             fail(QStringLiteral("unknown property \"%1\"").arg(key));
     engine::Question question;
     question.name = name.toStdString();
-    for (const auto &[key, field] : {std::pair{"AskedBy", &question.askedBy}, {"Right", &question.right}, {"Wrong", &question.wrong}}) {
+    for (const auto &[key, field] : {std::pair{u"AskedBy", &question.askedBy}, {u"Right", &question.right}, {u"Wrong", &question.wrong}}) {
         const QString control = row.value(key).toString();
         if (!controls.count(control))
             fail(QStringLiteral("%1 names no control of the window").arg(key));
@@ -39,9 +39,9 @@ engine::Question questionOf(const vcl::FormDescription &form, const std::set<QSt
     }
     if (name.isEmpty())
         fail(QStringLiteral("a question without a name"));
-    if (!engine::worthNamed(row.value("Worth").toString().toStdString(), question.worth))
+    if (!engine::worthNamed(row.value(u"Worth").toString().toStdString(), question.worth))
         fail(QStringLiteral("unknown Worth"));
-    if (!engine::timingNamed(row.value("WrongTiming").toString().toStdString(), question.wrongTiming))
+    if (!engine::timingNamed(row.value(u"WrongTiming").toString().toStdString(), question.wrongTiming))
         fail(QStringLiteral("unknown WrongTiming"));
     return question;
 }

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
 
 #include "Classes.h"
 
@@ -48,10 +51,11 @@ private:
         Reader &m_reader;
     };
 
-    // Reads an object into `object`; `line` becomes the line of its Name, or
-    // of its opening brace. `special` reads the values it knows itself.
-    template <class Special>
-    void readObject(QJsonObject &object, int &line, Special special)
+    // Reads an object into `object` (Properties or a QJsonObject); `line`
+    // becomes the line of its Name, or of its opening brace. `special` reads
+    // the values it knows itself.
+    template <class Object, class Special>
+    void readObject(Object &object, int &line, Special special)
     {
         const Nesting nesting(*this);
         expect('{');
@@ -247,6 +251,34 @@ private:
 };
 
 }  // namespace
+
+QJsonValue Properties::value(QStringView key) const
+{
+    const auto found = find(key);
+    return found == m_entries.end() ? QJsonValue(QJsonValue::Undefined) : found->second;
+}
+
+QStringList Properties::keys() const
+{
+    QStringList keys;
+    for (const auto &[key, value] : m_entries)
+        keys << key;
+    return keys;
+}
+
+void Properties::insert(const QString &key, const QJsonValue &value)
+{
+    const auto found = find(key);
+    if (found == m_entries.end())
+        m_entries.emplace_back(key, value);
+    else
+        m_entries[size_t(found - m_entries.begin())].second = value;
+}
+
+Properties::Entries::const_iterator Properties::find(QStringView key) const
+{
+    return std::find_if(m_entries.begin(), m_entries.end(), [&](const auto &entry) { return entry.first == key; });
+}
 
 void FormDescription::fail(int line, const QString &problem, const QString &owner) const
 {

@@ -4,25 +4,45 @@
 // does not accept later is reported at its file and line.
 #pragma once
 
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vcl {
 
+// The settings of one object of a definition, as written. A window reads a
+// handful of them, once: a list in the order written serves that better
+// than a JSON object, which keeps its keys sorted on every insertion.
+class Properties {
+public:
+    // Undefined when the key is not there.
+    QJsonValue value(QStringView key) const;
+    bool contains(QStringView key) const { return find(key) != m_entries.end(); }
+    QStringList keys() const;
+    // A key written again replaces what it had.
+    void insert(const QString &key, const QJsonValue &value);
+
+private:
+    using Entries = std::vector<std::pair<QString, QJsonValue>>;
+    Entries::const_iterator find(QStringView key) const;
+
+    Entries m_entries;
+};
+
 // One object of the definition with the line it starts on.
 struct DefinitionEntry {
     int line = 1;
-    QJsonObject properties;
+    Properties properties;
 };
 
 struct ControlDescription : DefinitionEntry {
-    QString name() const { return properties.value(QStringLiteral("Name")).toString(); }
-    QString kind() const { return properties.value(QStringLiteral("Kind")).toString(); }
+    QString name() const { return properties.value(u"Name").toString(); }
+    QString kind() const { return properties.value(u"Kind").toString(); }
     // The controls it holds, when it has a "Controls" list.
     std::optional<std::vector<ControlDescription>> controls;
 };
@@ -31,7 +51,7 @@ struct ControlDescription : DefinitionEntry {
 struct FormDescription {
     QString fileName;
     int line = 1;            // the line that names the window
-    QJsonObject window;      // the window's own settings
+    Properties window;       // the window's own settings
     std::vector<ControlDescription> controls;
     // Lists of entries that a window class reads itself, by key.
     std::map<QString, std::vector<DefinitionEntry>> sections;

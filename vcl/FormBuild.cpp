@@ -2,6 +2,7 @@
 // controls, each made and checked by the kind that its description names.
 #include <QIcon>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmap>
 
 #include <algorithm>
@@ -54,19 +55,22 @@ QStringList stringsOf(const QJsonValue &value)
     return strings;
 }
 
-void checkKeys(const FormDescription &definition, const QJsonObject &object, const std::set<QString> &allowed, int line, const QString &owner)
+// Every key of an object must be one that `allowed` names.
+void checkKeys(const FormDescription &definition, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed, int line,
+               const QString &owner)
 {
-    for (const QString &key : object.keys())
-        if (!allowed.count(key))
+    for (const QString &key : keys)
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const std::set<QString> *set) { return set->count(key) != 0; }))
             definition.fail(line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
 }
 
 TFont fontOf(const FormDescription &definition, const DefinitionEntry &entry, const TFont &windowFont, const QString &owner)
 {
-    if (!entry.properties.contains("Font"))
+    if (!entry.properties.contains(u"Font"))
         return windowFont;
-    const QJsonObject font = entry.properties.value("Font").toObject();
-    checkKeys(definition, font, {"Name", "Height"}, entry.line, owner);
+    static const std::set<QString> fontKeys = {"Name", "Height"};
+    const QJsonObject font = entry.properties.value(u"Font").toObject();
+    checkKeys(definition, font.keys(), {&fontKeys}, entry.line, owner);
     return TFont{font.value("Name").toString(), font.value("Height").toInt()};
 }
 
@@ -107,7 +111,7 @@ private:
     {
         const QString name = control.name();
         const QString kind = control.kind();
-        const QJsonObject &properties = control.properties;
+        const Properties &properties = control.properties;
         const auto keys = kindKeys.find(kind);
         if (name.isEmpty())
             fail(control, QStringLiteral("a control without a Name"));
@@ -115,56 +119,54 @@ private:
             fail(control, QStringLiteral("unknown control kind \"%1\"").arg(kind));
         if (m_built.byName.count(name))
             fail(control, QStringLiteral("a second control named %1").arg(name));
-        std::set<QString> allowed = commonKeys;
-        allowed.insert(keys->second.begin(), keys->second.end());
-        checkKeys(m_definition, properties, allowed, control.line, name);
-        if (control.controls && !allowed.count("Controls"))
+        checkKeys(m_definition, properties.keys(), {&commonKeys, &keys->second}, control.line, name);
+        if (control.controls && !keys->second.count("Controls"))
             fail(control, QStringLiteral("unknown property \"Controls\""));
 
         QWidget *widget = nullptr;
         if (kind == QLatin1String("TButton")) {
             auto *button = new TButton(parent);
-            button->setText(properties.value("Caption").toString());
+            button->setText(properties.value(u"Caption").toString());
             button->setFont(toQFont(fontOf(m_definition, control, m_windowFont, name)));
-            button->ModalResult = properties.value("ModalResult").toInt();
-            button->Default = properties.value("Default").toBool();
+            button->ModalResult = properties.value(u"ModalResult").toInt();
+            button->Default = properties.value(u"Default").toBool();
             button->setDefault(button->Default);
-            if (properties.contains("OnClick"))
-                button->OnClick = handlerNamed(properties.value("OnClick").toString(), control);
+            if (properties.contains(u"OnClick"))
+                button->OnClick = handlerNamed(properties.value(u"OnClick").toString(), control);
             widget = button;
             place(widget, control, true);
         } else if (kind == QLatin1String("TLabel")) {
-            if (properties.contains("Width") || properties.contains("Height"))
+            if (properties.contains(u"Width") || properties.contains(u"Height"))
                 fail(control, QStringLiteral("a label sizes itself to its text"));
             auto *label = new TLabel(parent);
             label->SetFont(fontOf(m_definition, control, m_windowFont, name));
-            label->SetCaption(properties.value("Caption").toString());
+            label->SetCaption(properties.value(u"Caption").toString());
             widget = label;
             place(widget, control, false);
         } else if (kind == QLatin1String("TImage")) {
             auto *image = new TImage(parent);
-            image->SetStretch(properties.value("Stretch").toBool());
-            image->SetAutoSize(properties.value("AutoSize").toBool());
-            image->Hint = properties.value("Hint").toString();
+            image->SetStretch(properties.value(u"Stretch").toBool());
+            image->SetAutoSize(properties.value(u"AutoSize").toBool());
+            image->Hint = properties.value(u"Hint").toString();
             try {
-                image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value("Picture").toString()));
+                image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value(u"Picture").toString()));
             } catch (const EJpegError &error) {
                 fail(control, QString::fromUtf8(error.what()));
             }
             widget = image;
-            const QString align = properties.value("Align").toString("None");
+            const QString align = properties.value(u"Align").toString("None");
             if (align == QLatin1String("Client"))
                 m_built.clientAligned.push_back(image);
             else if (align != QLatin1String("None"))
                 fail(control, QStringLiteral("unknown Align %1").arg(align));
-            place(widget, control, align == QLatin1String("None") && !properties.value("AutoSize").toBool());
+            place(widget, control, align == QLatin1String("None") && !properties.value(u"AutoSize").toBool());
         } else if (kind == QLatin1String("TMemo")) {
             auto *memo = new TMemo(parent);
             // Sized before it gets its text, which is then laid out only once.
             place(memo, control, true);
             memo->SetFont(fontOf(m_definition, control, m_windowFont, name));
-            memo->SetLines(stringsOf(properties.value("Lines")));
-            memo->SetReadOnly(properties.value("ReadOnly").toBool());
+            memo->SetLines(stringsOf(properties.value(u"Lines")));
+            memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
             widget = memo;
         } else if (kind == QLatin1String("TBevel")) {
             widget = new TBevel(parent);
@@ -173,8 +175,8 @@ private:
             auto *panel = new TPanel(parent);
             bool outerKnown = false;
             bool innerKnown = false;
-            const auto outer = bevelNamed(properties.value("BevelOuter").toString("Raised"), &outerKnown);
-            const auto inner = bevelNamed(properties.value("BevelInner").toString("None"), &innerKnown);
+            const auto outer = bevelNamed(properties.value(u"BevelOuter").toString("Raised"), &outerKnown);
+            const auto inner = bevelNamed(properties.value(u"BevelInner").toString("None"), &innerKnown);
             if (!outerKnown || !innerKnown)
                 fail(control, QStringLiteral("unknown bevel"));
             panel->SetBevels(outer, inner);
@@ -183,7 +185,7 @@ private:
         } else if (kind == QLatin1String("TGauge")) {
             auto *gauge = new TGauge(parent);
             gauge->SetFont(fontOf(m_definition, control, m_windowFont, name));
-            gauge->SetProgress(properties.value("Progress").toInt());
+            gauge->SetProgress(properties.value(u"Progress").toInt());
             widget = gauge;
             place(widget, control, true);
         }
@@ -191,8 +193,8 @@ private:
         m_built.byName[name] = widget;
         m_lines[widget] = control.line;
 
-        if (properties.contains("TabOrder"))
-            tabbed.emplace_back(properties.value("TabOrder").toInt(), widget);
+        if (properties.contains(u"TabOrder"))
+            tabbed.emplace_back(properties.value(u"TabOrder").toInt(), widget);
         else if (widget->focusPolicy() != Qt::NoFocus)
             fail(control, QStringLiteral("a control that takes the focus needs a TabOrder"));
         if (control.controls)
@@ -201,12 +203,12 @@ private:
 
     void place(QWidget *widget, const ControlDescription &control, bool sizeRequired)
     {
-        const QJsonObject &properties = control.properties;
-        if (sizeRequired && !(properties.contains("Width") && properties.contains("Height")))
+        const Properties &properties = control.properties;
+        if (sizeRequired && !(properties.contains(u"Width") && properties.contains(u"Height")))
             fail(control, QStringLiteral("Width and Height are required"));
-        widget->move(properties.value("Left").toInt(), properties.value("Top").toInt());
+        widget->move(properties.value(u"Left").toInt(), properties.value(u"Top").toInt());
         if (sizeRequired)
-            widget->resize(properties.value("Width").toInt(), properties.value("Height").toInt());
+            widget->resize(properties.value(u"Width").toInt(), properties.value(u"Height").toInt());
     }
 
     void bindTabOrder(std::vector<std::pair<int, QWidget *>> tabbed)
@@ -266,26 +268,26 @@ void TForm::apply(const FormDescription &definition, const HandlerTable &handler
     layOutContent();
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
-    SetVertScrollPosition(screenRescales() ? 0 : definition.window.value("VertScrollPosition").toInt());
+    SetVertScrollPosition(screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt());
 }
 
 TFont TForm::applyWindow(const FormDescription &definition)
 {
-    const QJsonObject &window = definition.window;
-    const QString name = window.value("Name").toString();
-    checkKeys(definition, window, windowKeys, definition.line, name);
+    const Properties &window = definition.window;
+    const QString name = window.value(u"Name").toString();
+    checkKeys(definition, window.keys(), {&windowKeys}, definition.line, name);
     setObjectName(name);
-    m_className = window.value("Class").toString();
-    setWindowTitle(window.value("Caption").toString());
+    m_className = window.value(u"Class").toString();
+    setWindowTitle(window.value(u"Caption").toString());
     const TFont font = fontOf(definition, {definition.line, window}, TFont{}, name);
     setFont(toQFont(font));
-    m_autoScroll = window.value("AutoScroll").toBool(true);
-    m_centreOnScreen = window.value("Position").toString("Designed") == QLatin1String("ScreenCenter");
+    m_autoScroll = window.value(u"AutoScroll").toBool(true);
+    m_centreOnScreen = window.value(u"Position").toString("Designed") == QLatin1String("ScreenCenter");
 
     // Outer sizes are laid out for a frame of 8 by 34 pixels.
-    const QSize client(window.value("ClientWidth").toInt(window.value("Width").toInt() - 8),
-                       window.value("ClientHeight").toInt(window.value("Height").toInt() - 34));
-    const QString border = window.value("BorderStyle").toString("Sizeable");
+    const QSize client(window.value(u"ClientWidth").toInt(window.value(u"Width").toInt() - 8),
+                       window.value(u"ClientHeight").toInt(window.value(u"Height").toInt() - 34));
+    const QString border = window.value(u"BorderStyle").toString("Sizeable");
     if (border == QLatin1String("Dialog")) {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setFixedSize(client);
@@ -297,7 +299,7 @@ TFont TForm::applyWindow(const FormDescription &definition)
     } else {
         definition.fail(definition.line, QStringLiteral("unknown BorderStyle %1").arg(border), name);
     }
-    move(window.value("Left").toInt(), window.value("Top").toInt());
+    move(window.value(u"Left").toInt(), window.value(u"Top").toInt());
     resize(client);
     return font;
 }

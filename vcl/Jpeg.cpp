@@ -89,12 +89,12 @@ QSize jpegSize(const QByteArray &data)
     return {int(library.info.image_width), int(library.info.image_height)};
 }
 
-JpegDecoder::JpegDecoder(const QByteArray &data) : m_library(std::make_unique<Library>())
+JpegDecoder::JpegDecoder(const QByteArray &data) : m_data(data), m_library(std::make_unique<Library>())
 {
     Library &library = *m_library;
     if (setjmp(library.errors.resume))
         throw library.damaged();
-    library.readHeader(data);
+    library.readHeader(m_data);
     library.info.out_color_space = JCS_RGB;
     library.info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&library.info);

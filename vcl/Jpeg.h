@@ -20,10 +20,10 @@ QSize jpegSize(const QByteArray &data);
 
 // Decodes a JPEG picture held in memory from the top down, only as far as
 // it is asked, into one RGB888 image of the picture's full size: what has
-// not been decoded yet is blank and takes no memory. The data must outlive
-// the decoder. Damaged or unsupported data throws EJpegError, from the
-// constructor for the header and from decodeTo for the rows; libjpeg never
-// exits. A decoder that has thrown decodes nothing more.
+// not been decoded yet is blank and takes no memory. Damaged or unsupported
+// data throws EJpegError, from the constructor for the header and from
+// decodeTo for the rows; libjpeg never exits. A decoder that has thrown
+// decodes nothing more.
 class JpegDecoder {
 public:
     explicit JpegDecoder(const QByteArray &data);
@@ -41,6 +41,7 @@ private:
     struct Library;
     friend QSize jpegSize(const QByteArray &data);  // reads a header with it
 
+    QByteArray m_data;                   // shared with the caller, not copied
     std::unique_ptr<Library> m_library;  // gone once finished or failed
     QImage m_image;
     int m_rowsDone = 0;

@@ -246,7 +246,7 @@ void DamagedInput::tallPictureDecodedAsFarAsAsked()
     expectJpegError([&] {
         cut.decodeTo(INT_MAX);
         return cut.image();
-    }, QStringLiteral("premature end of data segment"));
+    }, QStringLiteral("Premature end of JPEG file"));
     cut.decodeTo(INT_MAX);  // nothing more, and no second error
     QVERIFY(!cut.finished());
 }

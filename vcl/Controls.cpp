@@ -76,27 +76,47 @@ TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    adjustSizeToText();
+    textChanged();
 }
 
 void TLabel::SetCaption(const QString &caption)
 {
     m_caption = caption;
-    adjustSizeToText();
-    update();
+    textChanged();
 }
 
 void TLabel::SetFont(const TFont &font)
 {
     m_font = font;
     setFont(toQFont(font));
-    adjustSizeToText();
+    textChanged();
+}
+
+void TLabel::textChanged()
+{
+    m_measured = false;
+    // Polished once only: after that, measuring cannot wait for it.
+    if (testAttribute(Qt::WA_WState_Polished))
+        MeasureText();
+    else
+        resize(0, cellHeight(m_font));
     update();
 }
 
-void TLabel::adjustSizeToText()
+bool TLabel::MeasureText()
 {
+    if (m_measured)
+        return false;
+    m_measured = true;
     resize(QFontMetrics(toQFont(m_font)).horizontalAdvance(m_caption), cellHeight(m_font));
+    return true;
+}
+
+bool TLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        MeasureText();
+    return QWidget::event(event);
 }
 
 void TLabel::paintEvent(QPaintEvent *)

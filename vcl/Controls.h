@@ -47,6 +47,9 @@ private:
 };
 
 // A one-line text painted opaque on the button face, sized to its text.
+// Its height comes with its font; its width takes laying out the text, so
+// on a hidden window it waits until the label is first polished (when its
+// window is first shown or drawn) or measured on purpose.
 class TLabel : public QWidget {
     Q_OBJECT
 public:
@@ -57,14 +60,19 @@ public:
     void SetFont(const TFont &font);
     const TFont &Font() const { return m_font; }
 
+    // Sizes the label to its text now, if it was waiting; whether it was.
+    bool MeasureText();
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void adjustSizeToText();
+    void textChanged();
 
     QString m_caption;
     TFont m_font;
+    bool m_measured = false;
 };
 
 // A picture drawn at its own size at the top-left corner, or stretched over

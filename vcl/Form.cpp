@@ -148,7 +148,30 @@ void TForm::keepInsideScreen()
         move(fitted.topLeft());
 }
 
-QSize TForm::ContentExtent() const
+QSize TForm::ContentExtent()
+{
+    measureLabels();
+    return extentAsItStands();
+}
+
+// The labels that wait for their width are measured, and the content laid
+// out again with them, keeping the view where it was. Until then the
+// layout stands as if they had no width; none of ours reaches past the
+// other controls, and the second layout keeps it exact if one ever does.
+void TForm::measureLabels()
+{
+    bool measured = false;
+    for (TLabel *label : m_content->findChildren<TLabel *>())
+        measured = label->MeasureText() || measured;
+    if (!measured)
+        return;
+    const bool unmoved = VertScrollPosition() == m_scrollWhenBuilt;
+    layOutContent();
+    if (unmoved)
+        SetVertScrollPosition(m_storedScroll);
+}
+
+QSize TForm::extentAsItStands() const
 {
     QSize extent(0, 0);
     for (const QObject *child : m_content->children()) {
@@ -175,7 +198,7 @@ void TForm::layOutContent()
     // Decide the scroll bars ourselves, so that the client area is known
     // even while the window is hidden.
     const QSize area = size();
-    const QSize extent = m_autoScroll ? ContentExtent() : QSize(0, 0);
+    const QSize extent = m_autoScroll ? extentAsItStands() : QSize(0, 0);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     bool vertical = extent.height() > area.height();
     const bool horizontal = extent.width() > area.width() - (vertical ? bar : 0);
@@ -243,6 +266,9 @@ void TForm::focusFirstControl()
 
 bool TForm::event(QEvent *event)
 {
+    // Polished ahead of its controls, on its first showing or drawing.
+    if (event->type() == QEvent::Polish)
+        measureLabels();
     if (event->type() == QEvent::WindowActivate) {
         QWidget *focused = focusWidget();
         if (!focused || focused->isHidden() || !m_content->isAncestorOf(focused))

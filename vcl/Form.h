@@ -55,8 +55,8 @@ public:
     // The scrollable area that holds the controls, in content coordinates.
     QWidget *Content() const { return m_content; }
     // Bottom-right corner of the controls that are visible and not aligned
-    // to the client area.
-    QSize ContentExtent() const;
+    // to the client area; labels not measured yet are measured first.
+    QSize ContentExtent();
     int VertScrollPosition() const;
     void SetVertScrollPosition(int position);
     int HorzScrollPosition() const;
@@ -82,7 +82,9 @@ private:
     void apply(const FormDescription &definition, const HandlerTable &handlers);
     TFont applyWindow(const FormDescription &definition);  // returns the window font
     QWidget *findControl(const QString &name) const;
+    QSize extentAsItStands() const;
     void layOutContent();
+    void measureLabels();
     void focusFirstControl();
     void scrollIntoView(QWidget *control);
     void fitOnFirstShowing();
@@ -101,6 +103,10 @@ private:
     bool m_modal = false;
     bool m_enabled = true;
     int m_modalResult = mrNone;
+    // The stored view position, and where it stood once built: the layout
+    // made with the labels' widths still unknown keeps it unless moved.
+    int m_storedScroll = 0;
+    int m_scrollWhenBuilt = 0;
     QEventLoop *m_modalLoop = nullptr;
 };
 

@@ -268,7 +268,9 @@ void TForm::apply(const FormDescription &definition, const HandlerTable &handler
     layOutContent();
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
-    SetVertScrollPosition(screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt());
+    m_storedScroll = screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt();
+    SetVertScrollPosition(m_storedScroll);
+    m_scrollWhenBuilt = VertScrollPosition();
 }
 
 TFont TForm::applyWindow(const FormDescription &definition)

@@ -19,6 +19,7 @@ namespace {
 // The figure whose small caption, standing right above it, reads `caption`.
 const vcl::TImage *figureCaptioned(const QString &caption)
 {
+    Form7->ensurePolished();  // its labels measured, as when shown
     for (const vcl::TLabel *label : Form7->Content()->findChildren<vcl::TLabel *>()) {
         if (label->Caption() != caption)
             continue;

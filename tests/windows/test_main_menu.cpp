@@ -51,6 +51,7 @@ private slots:
     void titlePictureLeavesItsStripsToTheBackground();
     void everyBuiltInPictureDecodes();
     void scrollBarsWhenTheClientIsTooSmall();
+    void labelTooWideForTheWindowBringsAScrollBar();
     void aboutBoxIsCentredOnceThenStaysWhereItWasLeft();
     void aboutBoxClosesWithEnterButNotEscape();
 };
@@ -62,7 +63,9 @@ void MainMenu::showsItsOwnTexts()
     QCOMPARE(QStringList({button(Form1, "Button1")->text(), button(Form1, "Button3")->text(), button(Form1, "Button2")->text()}), captions);
     auto *label = Form1->Find<vcl::TLabel>("Label1");
     QCOMPARE(label->Caption(), title);
-    // Sized to the whole text, leading blanks included.
+    // Sized to the whole text, leading blanks included, once the window is
+    // made ready to show.
+    Form1->ensurePolished();
     QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(title));
     QCOMPARE(label->height(), 32);
     QCOMPARE(AboutBox->Find<vcl::TLabel>("ProductName")->Caption(), product);
@@ -222,6 +225,24 @@ void MainMenu::scrollBarsWhenTheClientIsTooSmall()
     // The background follows the client area.
     Form1->resize(1000, 700);
     QCOMPARE(Form1->Find<vcl::TImage>("Image1")->size(), QSize(1000, 700));
+}
+
+// A label on a hidden window measures its text when the window is first
+// made ready to show, and the window is laid out again with it; a caption
+// changed after that resizes the label at once.
+void MainMenu::labelTooWideForTheWindowBringsAScrollBar()
+{
+    RunningProgram running(program);
+    auto *label = Form1->Find<vcl::TLabel>("Label1");
+    const QString wide(80, QLatin1Char('W'));
+    label->SetCaption(wide);
+    Form1->ensurePolished();
+    const int width = QFontMetrics(label->font()).horizontalAdvance(wide);
+    QCOMPARE(label->width(), width);
+    QCOMPARE(Form1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Form1->horizontalScrollBar()->maximum(), label->x() + width - Form1->ClientSize().width());
+    label->SetCaption(title);
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(title));
 }
 
 void MainMenu::aboutBoxIsCentredOnceThenStaysWhereItWasLeft()

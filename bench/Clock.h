@@ -49,6 +49,15 @@ inline long peakResidentKb()
     return usage.ru_maxrss;
 }
 
+// Pages first touched so far (minor faults): on a virtual machine each one
+// costs microseconds, so memory touched is time spent.
+inline long pagesTouched()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // Calls `done` once the first paint of `window` has been drawn and handed to
 // the window system: the paint events of one pass are followed by the flush,
 // and a zero timer fires after the pass.

@@ -65,8 +65,8 @@ int startup(char **argv)
     const Started started(argv);
     bench::FirstPaint paint(vcl::Application->MainForm(), [&] {
         const double painted = nowMs();
-        std::printf("startup_ms=%.2f main_ms=%.2f show_ms=%.2f rss_kb=%ld ", painted - exec, entered - exec, painted - started.built,
-                    bench::peakResidentKb());
+        std::printf("startup_ms=%.2f main_ms=%.2f show_ms=%.2f rss_kb=%ld faults=%ld ", painted - exec, entered - exec, painted - started.built,
+                    bench::peakResidentKb(), bench::pagesTouched());
         started.print(entered);
         std::printf(" %s\n", qPrintable(bench::residentParts()));
         std::fflush(stdout);

@@ -65,6 +65,7 @@ for key, label in [("main_ms", "  exec to main"), ("application_ms", "  applicat
     base = f" (empty {median(empty, key):.1f})" if key in empty[0] else ""
     line(label, [f"{v:.1f}" for v in values], "ms" + base)
 
+line("pages first touched (minor faults)", [f"{median(startup[p], 'faults'):.0f}" for p in programs], "", f"empty {median(empty, 'faults'):.0f}")
 print("Peak resident memory at the first paint")
 empty_mb = median(empty, "rss_kb") / 1024
 line("empty Qt program", [f"{empty_mb:.1f}"] * 2, "MB")

@@ -161,11 +161,11 @@ int TImage::rowsShown(const QRect &painted) const
     const int bottom = painted.bottom() + 1;
     if (!m_stretch)
         return bottom;
-    const int pictureHeight = m_picture.size().height();
     if (height() <= 0)
         return 0;
     // Drawn without smoothing, each row of the control shows the nearest row
     // of the picture: one more row covers the rounding.
+    const int pictureHeight = m_picture.size().height();
     return int((qint64(bottom) * pictureHeight + height() - 1) / height()) + 1;
 }
 

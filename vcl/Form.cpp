@@ -155,9 +155,8 @@ QSize TForm::ContentExtent()
 }
 
 // The labels that wait for their width are measured, and the content laid
-// out again with them, keeping the view where it was. Until then the
-// layout stands as if they had no width; none of ours reaches past the
-// other controls, and the second layout keeps it exact if one ever does.
+// out again with them: until then it stands as if they had no width. The
+// view stays where it was, or at its stored place if nothing has moved it.
 void TForm::measureLabels()
 {
     bool measured = false;

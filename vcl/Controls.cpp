@@ -164,8 +164,9 @@ int TImage::rowsShown(const QRect &painted) const
     if (height() <= 0)
         return 0;
     // Drawn without smoothing, each row of the control shows the nearest row
-    // of the picture: one more row covers the rounding.
-    const int pictureHeight = m_picture.size().height();
+    // of the picture: one more row covers the rounding. The height comes
+    // from the decoding just started, which reads the header once for both.
+    const int pictureHeight = m_picture.pixels(0).height();
     return int((qint64(bottom) * pictureHeight + height() - 1) / height()) + 1;
 }
 

@@ -26,6 +26,9 @@ void writeJpeg(const QImage &image, const QString &path, Detail detail)
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
+    // Huffman tables made for each picture: the same pixels in fewer bytes,
+    // which the programs also decode faster.
+    info.optimize_coding = TRUE;
     if (detail == Detail::LineDrawing) {
         for (int component = 0; component < info.num_components; ++component)
             info.comp_info[component].h_samp_factor = info.comp_info[component].v_samp_factor = 1;

@@ -1,0 +1,70 @@
+// The spoken form of visible texts against a table written by hand, which
+// the end-to-end screen reader tests read too: each visible text, what a
+// teacher would say for it, and the characters a screen reader would name.
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTest>
+
+#include "vcl/Spoken.h"
+
+namespace {
+
+QJsonObject table()
+{
+    QFile file(QStringLiteral(SPOKEN_FORMS));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", SPOKEN_FORMS);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// A "." is named unless it ends a sentence: after a word, before a blank.
+bool namesAFullStop(const QString &spoken)
+{
+    for (int i = 0; i < spoken.size(); ++i)
+        if (spoken[i] == u'.' && (i == 0 || spoken[i - 1].isSpace()
+                                  || (i + 1 < spoken.size() && !spoken[i + 1].isSpace())))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class SpokenForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsAsATeacher_data()
+    {
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<QString>("spoken");
+        const QJsonObject groups = table().value("forms").toObject();
+        QVERIFY(!groups.isEmpty());
+        QSet<QString> seen;
+        for (auto group = groups.begin(); group != groups.end(); ++group) {
+            const QJsonObject forms = group.value().toObject();
+            for (auto form = forms.begin(); form != forms.end(); ++form) {
+                QVERIFY2(!seen.contains(form.key()), qPrintable("twice in the table: " + form.key()));
+                seen.insert(form.key());
+                QTest::addRow("%s: %s", qPrintable(group.key()), qPrintable(form.key()))
+                    << form.key() << form.value().toString();
+            }
+        }
+    }
+
+    void readsAsATeacher()
+    {
+        QFETCH(QString, visible);
+        QFETCH(QString, spoken);
+        const QString said = QString::fromStdString(vcl::SpokenPolish(visible.toStdString()));
+        QCOMPARE(said, spoken);
+        const QString named = table().value("named").toString();
+        for (const QChar c : said)
+            QVERIFY2(!named.contains(c), qPrintable(QStringLiteral("names '%1'").arg(c)));
+        QVERIFY2(!namesAFullStop(said), "names a full stop");
+    }
+};
+
+QTEST_APPLESS_MAIN(SpokenForms)
+#include "test_spoken_forms.moc"

@@ -1,0 +1,22 @@
+// Numbers as Polish words: cardinals for whole numbers and the numerator and
+// denominator words of a common fraction, with the agreement between them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vcl {
+
+// The nominative cardinal ("dwieście sześćdziesiąt siedem"); none past 999 999.
+std::optional<std::string> PolishCardinal(unsigned long value);
+
+// The case a fraction is said in: nominative after "razy", "równa się",
+// accusative after "podzielić przez" ("przez jedną trzecią").
+enum class FractionCase { Nominative, Accusative };
+
+// "pięć dziewiątych", "dwie trzecie", "jedna druga"; none for a denominator
+// of zero or one with no ordinal word here.
+std::optional<std::string> PolishFraction(unsigned long numerator, unsigned long denominator,
+                                          FractionCase grammaticalCase);
+
+} // namespace vcl

@@ -9,5 +9,5 @@ TForm7::TForm7() : TForm7(sheet::readSheet(QStringLiteral(":/forms/Unit7.json"))
 
 TForm7::TForm7(const sheet::SheetDefinition &definition) : TForm(definition.form, sheet::answerHandlers(this, definition.questions))
 {
-    sheet::labelAnswers(*this, definition.questions);
+    sheet::speakQuestions(*this, definition);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "vcl/Accessible.h"
 #include "vcl/Gauge.h"
 #include "vcl/MessageBox.h"
 
@@ -9,6 +10,8 @@ namespace sheet {
 namespace {
 
 const QString questionsKey = QStringLiteral("Questions");
+const QString sectionsKey = QStringLiteral("Sections");
+const QString figuresKey = QStringLiteral("Figures");
 const std::set<QString> questionKeys = {"Question", "AskedBy", "Right", "Wrong", "Worth", "WrongTiming"};
 
 // The names of the window's controls, those inside panels included.
@@ -50,11 +53,13 @@ engine::Question questionOf(const vcl::FormDescription &form, const std::set<QSt
 
 SheetDefinition readSheet(const QString &path)
 {
-    SheetDefinition sheet{vcl::readDefinition(path, {questionsKey}), {}};
+    SheetDefinition sheet{vcl::readDefinition(path, {questionsKey, sectionsKey, figuresKey}), {}, {}, {}};
     std::set<QString> controls;
     collectNames(sheet.form.controls, controls);
     for (const vcl::DefinitionEntry &entry : sheet.form.sections[questionsKey])
         sheet.questions.push_back(questionOf(sheet.form, controls, entry));
+    sheet.sections = readSections(sheet.form, sheet.questions);
+    sheet.figures = readFigures(sheet.form);
     return sheet;
 }
 
@@ -70,13 +75,9 @@ vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<eng
     return handlers;
 }
 
-void labelAnswers(vcl::TForm &sheet, const std::vector<engine::Question> &questions)
+void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition)
 {
-    for (const engine::Question &question : questions) {
-        auto *label = sheet.Find<QWidget>(QString::fromStdString(question.askedBy));
-        for (const std::string &button : {question.right, question.wrong})
-            sheet.Find<vcl::TButton>(QString::fromStdString(button))->LabelledBy = label;
-    }
+    speakQuestions(sheet, definition.questions, definition.sections, definition.figures);
 }
 
 void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
@@ -93,7 +94,7 @@ void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
             meter->repaint();
             break;
         case engine::Step::ShowMessage:
-            vcl::ShowInformation(QString::fromStdString(answer.message));
+            vcl::ShowInformation(QString::fromStdString(answer.message), vcl::SpokenReading(*meter));
             break;
         case engine::Step::HidePair:
             pressed->setVisible(false);

@@ -5,15 +5,19 @@
 
 #include <vector>
 
+#include "Speech.h"
 #include "engine/Answer.h"
 #include "vcl/Form.h"
 
 namespace sheet {
 
-// A sheet's definition with its list of questions.
+// A sheet's definition with its list of questions, the sections that ask
+// them and the figures that show their points.
 struct SheetDefinition {
     vcl::FormDescription form;
     std::vector<engine::Question> questions;
+    std::vector<Section> sections;
+    std::vector<Figure> figures;
 };
 
 // Reads a sheet's definition; throws EInvalidOperation, naming the file and
@@ -24,11 +28,12 @@ SheetDefinition readSheet(const QString &path);
 // (`Button1Click`), each carrying out that button's answer on `sheet`.
 vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<engine::Question> &questions);
 
-// Makes each question's label the label of its two buttons, so that a
-// screen reader says the question with the answer.
-void labelAnswers(vcl::TForm &sheet, const std::vector<engine::Question> &questions);
+// Tells a screen reader what each answer button answers, and what the
+// sheet's text boxes and figures say.
+void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition);
 
-// Carries out an answer's steps on the sheet, in their order.
+// Carries out an answer's steps on the sheet, in their order. A screen
+// reader hears the score with the message.
 void carryOut(vcl::TForm &sheet, const engine::Answer &answer);
 
 }  // namespace sheet

@@ -3,9 +3,12 @@
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
+#include <algorithm>
+
 #include "Controls.h"
 #include "Form.h"
 #include "Gauge.h"
+#include "Spoken.h"
 
 namespace vcl {
 
@@ -15,9 +18,56 @@ bool InDisabledWindow(const QWidget *widget)
     return form && !form->Enabled();
 }
 
+QString Spoken(const QString &visible)
+{
+    return QString::fromStdString(SpokenPolish(visible.toStdString()));
+}
+
+QString Sentences(const QStringList &parts)
+{
+    QString joined;
+    for (QString part : parts) {
+        part = part.trimmed();
+        if (part.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += QLatin1Char(' ');
+        joined += part;
+        if (!QStringLiteral(".!?").contains(part.back()))
+            joined += QLatin1Char('.');
+    }
+    return joined;
+}
+
 namespace {
 
 using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+// A name given on purpose (the questions of an exercise sheet) stands in
+// for the spoken form of the visible text.
+QString spokenName(const QWidget *widget, const QString &visible)
+{
+    return widget->accessibleName().isEmpty() ? Spoken(visible) : widget->accessibleName();
+}
+
+bool isDialog(const QWidget *window)
+{
+    return window->minimumSize() == window->maximumSize();
+}
+
+// The labels of a window in reading order: by rows, then from the left.
+QList<const TLabel *> labelsInReadingOrder(const QWidget *window)
+{
+    QList<const TLabel *> labels;
+    for (const TLabel *label : window->findChildren<TLabel *>())
+        if (label->isVisibleTo(window))
+            labels << label;
+    std::sort(labels.begin(), labels.end(), [window](const TLabel *a, const TLabel *b) {
+        const QPoint pa = a->mapTo(window, QPoint()), pb = b->mapTo(window, QPoint());
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    return labels;
+}
 
 // Every control reports itself as not sensitive while its window is disabled.
 class Control : public QAccessibleWidget {
@@ -41,7 +91,7 @@ public:
     {
         // A fixed-size box is a dialog; a sizeable window stays a frame even
         // when it is shown modally over the main one.
-        return form()->minimumSize() == form()->maximumSize() ? QAccessible::Dialog : QAccessible::Window;
+        return isDialog(form()) ? QAccessible::Dialog : QAccessible::Window;
     }
 
     QAccessible::State state() const override
@@ -51,9 +101,27 @@ public:
         return state;
     }
 
+    // A dialog box is named by its title and all that its labels say, which
+    // a screen reader would otherwise leave out where a label is short. A
+    // window where nothing takes the focus is described by its pictures.
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? form()->windowTitle() : Control::text(t);
+        if (t == QAccessible::Name) {
+            if (!isDialog(form()))
+                return form()->windowTitle();
+            QStringList parts{form()->windowTitle()};
+            for (const TLabel *label : labelsInReadingOrder(form()))
+                parts << spokenName(label, label->Caption());
+            return Sentences(parts);
+        }
+        if (t == QAccessible::Description && form()->TabOrder().empty()) {
+            QStringList pictures;
+            for (const TImage *image : form()->Content()->findChildren<TImage *>())
+                if (!form()->ClientAligned(image))
+                    pictures << image->Hint << image->accessibleDescription();
+            return Sentences(pictures);
+        }
+        return Control::text(t);
     }
 
 private:
@@ -77,8 +145,10 @@ public:
     {
         if (t == QAccessible::Name)
             return box()->windowTitle();
-        if (t == QAccessible::Value)
-            return box()->text();
+        if (t == QAccessible::Value) {
+            const auto *label = box()->findChild<QWidget *>(QStringLiteral("qt_msgbox_label"));
+            return label ? spokenName(label, box()->text()) : Spoken(box()->text());
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -92,20 +162,30 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<TLabel *>(widget())->Caption() : Control::text(t);
+        return t == QAccessible::Name ? spokenName(label(), label()->Caption()) : Control::text(t);
     }
 
-    // The buttons that it labels.
+    // The control it stands for.
     Relations relations(QAccessible::Relation match) const override
     {
         Relations relations = Control::relations(match);
-        if (match & QAccessible::Labelled)
-            for (TButton *button : widget()->window()->findChildren<TButton *>())
-                if (button->LabelledBy == widget())
-                    relations.append({QAccessible::queryAccessibleInterface(button), QAccessible::Labelled});
+        if ((match & QAccessible::Labelled) && label()->FocusControl)
+            relations.append({QAccessible::queryAccessibleInterface(label()->FocusControl), QAccessible::Labelled});
         return relations;
     }
+
+private:
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
 };
+
+// The label that stands for `control`, if one does.
+const TLabel *labelFor(const QWidget *control)
+{
+    for (const TLabel *label : control->window()->findChildren<TLabel *>())
+        if (label->FocusControl == control)
+            return label;
+    return nullptr;
+}
 
 class Button : public Control {
 public:
@@ -113,7 +193,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? button()->text() : Control::text(t);
+        return t == QAccessible::Name ? spokenName(button(), button()->text()) : Control::text(t);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -136,14 +216,6 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    Relations relations(QAccessible::Relation match) const override
-    {
-        Relations relations = Control::relations(match);
-        if ((match & QAccessible::Label) && button()->LabelledBy)
-            relations.append({QAccessible::queryAccessibleInterface(button()->LabelledBy), QAccessible::Label});
-        return relations;
-    }
-
 private:
     TButton *button() const { return static_cast<TButton *>(widget()); }
 
@@ -162,12 +234,24 @@ public:
         return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this) : Control::interface_cast(type);
     }
 
-    // The percentage written across the meter.
+    // Named by its label, so that a screen reader says the label and then
+    // the value; without one, by the percentage written across it.
     QString text(QAccessible::Text t) const override
     {
+        const TLabel *label = labelFor(gauge());
+        if (t == QAccessible::Name && label)
+            return spokenName(label, label->Caption());
         if (t == QAccessible::Name || t == QAccessible::Value)
             return QStringLiteral("%1%").arg(gauge()->Percent());
         return Control::text(t);
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations relations = Control::relations(match);
+        if (const TLabel *label = labelFor(gauge()); label && (match & QAccessible::Label))
+            relations.append({QAccessible::queryAccessibleInterface(const_cast<TLabel *>(label)), QAccessible::Label});
+        return relations;
     }
 
     QVariant currentValue() const override { return gauge()->Percent(); }
@@ -207,11 +291,63 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
     return nullptr;
 }
 
+void holdBackFocus(QAccessibleEvent *event);
+
+// Passes an event on to the platform's bridge, past our own handler.
+void deliver(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(holdBackFocus);
+}
+
+// A control's focus is told once the event loop comes round again, and only
+// if the control still has it then: a window given back its focus as a box
+// closes may hide that control at once (an answered pair), and assistive
+// technology must never hear of a hidden control as the focus.
+void holdBackFocus(QAccessibleEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    if (event->type() != QAccessible::Focus || !widget) {
+        deliver(event);
+        return;
+    }
+    QMetaObject::invokeMethod(widget, [focused = QPointer<QWidget>(widget)] {
+        if (focused && focused->isVisible() && focused->hasFocus()) {
+            QAccessibleEvent settled(focused.data(), QAccessible::Focus);
+            deliver(&settled);
+        }
+    }, Qt::QueuedConnection);
+}
+
 }  // namespace
+
+QString SpokenReading(const TGauge &meter)
+{
+    const QString value = Spoken(QStringLiteral("%1 procent").arg(meter.Percent()));
+    const TLabel *label = labelFor(&meter);
+    return label ? spokenName(label, label->Caption()) + QStringLiteral(", ") + value : value;
+}
+
+void DescribeTextBoxes(TForm &form)
+{
+    QStringList pictures;
+    for (const TImage *image : form.Content()->findChildren<TImage *>())
+        if (!form.ClientAligned(image))
+            pictures << image->Hint;
+    const bool alone = form.TabOrder().size() == 1;
+    for (TMemo *memo : form.Content()->findChildren<TMemo *>()) {
+        memo->setAccessibleName(Spoken(form.windowTitle()));
+        // The text as it was given: what the pupil may type into an editable
+        // box is read back from the box itself.
+        memo->setAccessibleDescription(Sentences(QStringList{Spoken(memo->Lines().join('\n'))} + (alone ? pictures : QStringList())));
+    }
+}
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(describe);
+    QAccessible::installUpdateHandler(holdBackFocus);
 }
 
 }  // namespace vcl

@@ -1,18 +1,44 @@
 // What assistive technology (a screen reader, through the platform's
 // accessibility bridge) is told about our windows and controls: their roles,
-// names, values and relations, and that a window under a modal one takes no
-// actions from it either.
+// names, values and relations, every text in the words a teacher would say
+// it, and that a window under a modal one takes no actions from it either.
+// None of it changes what the windows show.
 #pragma once
+
+#include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace vcl {
 
+class TForm;
+class TGauge;
+
 // Makes the accessible descriptions of our classes the ones the bridge asks
-// for; called once the application object exists.
+// for, and holds back the focus of a control until it is settled; called
+// once the application object exists.
 void InstallAccessibility();
 
 // Whether `widget` lies in a window disabled while another one is modal.
 bool InDisabledWindow(const QWidget *widget);
+
+// A text shown on the screen as it is to be spoken: mathematics in words,
+// no symbol that a screen reader would name.
+QString Spoken(const QString &visible);
+
+// Sentences one after another, each closed by a full stop unless it has
+// its own mark; a screen reader pauses there without naming the mark.
+// Empty parts are left out.
+QString Sentences(const QStringList &parts);
+
+// What a meter says when read out: its label, then its percentage
+// ("Twoje wyniki, dziesięć procent").
+QString SpokenReading(const TGauge &meter);
+
+// Gives the text boxes of a window just built a name (its title) and the
+// spoken form of their text; a text box that is the only control of its
+// window to take the focus is also described by the window's pictures.
+void DescribeTextBoxes(TForm &form);
 
 }  // namespace vcl

@@ -28,8 +28,6 @@ public:
     int ModalResult = mrNone;
     bool Default = false;  // pressed by Enter wherever the focus is in its window
     TNotifyEvent OnClick;
-    // The label that says what pressing it answers, for a screen reader.
-    QPointer<QWidget> LabelledBy;
 
     // A hidden button gives up the focus rather than passing it on.
     void setVisible(bool visible) override;
@@ -59,6 +57,8 @@ public:
     void SetCaption(const QString &caption);
     void SetFont(const TFont &font);
     const TFont &Font() const { return m_font; }
+    // The control it names, for a screen reader.
+    QPointer<QWidget> FocusControl;
 
     // Sizes the label to its text now, if it was waiting; whether it was.
     bool MeasureText();

@@ -170,12 +170,17 @@ void TForm::measureLabels()
         SetVertScrollPosition(m_storedScroll);
 }
 
+bool TForm::ClientAligned(const QWidget *control) const
+{
+    return std::find(m_clientAligned.begin(), m_clientAligned.end(), control) != m_clientAligned.end();
+}
+
 QSize TForm::extentAsItStands() const
 {
     QSize extent(0, 0);
     for (const QObject *child : m_content->children()) {
         const auto *control = qobject_cast<const QWidget *>(child);
-        if (!control || control->isHidden() || std::find(m_clientAligned.begin(), m_clientAligned.end(), control) != m_clientAligned.end())
+        if (!control || control->isHidden() || ClientAligned(control))
             continue;
         extent = extent.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
     }

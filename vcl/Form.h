@@ -62,6 +62,9 @@ public:
     int HorzScrollPosition() const;
     QSize ClientSize() const;
 
+    // Whether `control` is aligned to the whole client area (a background).
+    bool ClientAligned(const QWidget *control) const;
+
     // The focusable controls in tab order.
     const std::vector<QWidget *> &TabOrder() const { return m_tabOrder; }
 

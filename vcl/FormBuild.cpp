@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Accessible.h"
 #include "Form.h"
 #include "Gauge.h"
 #include "Jpeg.h"
@@ -26,7 +27,7 @@ const std::set<QString> commonKeys = {"Name", "Kind", "Left", "Top", "Width", "H
 
 const std::map<QString, std::set<QString>> kindKeys = {
     {"TButton", {"Caption", "Font", "TabOrder", "OnClick", "ModalResult", "Default"}},
-    {"TLabel", {"Caption", "Font"}},
+    {"TLabel", {"Caption", "Font", "FocusControl"}},
     {"TImage", {"Picture", "Align", "Stretch", "AutoSize", "Hint"}},
     {"TMemo", {"Lines", "ReadOnly", "Font", "TabOrder"}},
     {"TBevel", {}},
@@ -95,6 +96,12 @@ public:
         for (const auto &[name, handler] : m_handlers)
             if (!m_usedHandlers.count(name))
                 m_definition.fail(1, QStringLiteral("handler %1 is bound to no control").arg(name));
+        for (const auto &[label, control] : m_focusControls) {
+            const auto found = m_built.byName.find(control.second);
+            if (found == m_built.byName.end())
+                m_definition.fail(control.first, QStringLiteral("FocusControl names no control of the window"), label->objectName());
+            label->FocusControl = found->second;
+        }
         return std::move(m_built);
     }
 
@@ -141,6 +148,8 @@ private:
             auto *label = new TLabel(parent);
             label->SetFont(fontOf(m_definition, control, m_windowFont, name));
             label->SetCaption(properties.value(u"Caption").toString());
+            if (properties.contains(u"FocusControl"))
+                m_focusControls.emplace_back(label, std::pair(control.line, properties.value(u"FocusControl").toString()));
             widget = label;
             place(widget, control, false);
         } else if (kind == QLatin1String("TImage")) {
@@ -250,6 +259,9 @@ private:
     const TFont m_windowFont;
     std::set<QString> m_usedHandlers;
     std::map<QWidget *, int> m_lines;
+    // Labels with the line and name of the control each stands for, bound
+    // once every control exists.
+    std::vector<std::pair<TLabel *, std::pair<int, QString>>> m_focusControls;
     BuiltControls m_built;
 };
 
@@ -266,6 +278,7 @@ void TForm::apply(const FormDescription &definition, const HandlerTable &handler
         if (auto *button = qobject_cast<TButton *>(control))
             connect(button, &TButton::modalResultChosen, this, &TForm::SetModalResult);
     layOutContent();
+    DescribeTextBoxes(*this);
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
     m_storedScroll = screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt();

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QShowEvent>
 
+#include "Accessible.h"
 #include "Application.h"
 #include "Centring.h"
 
@@ -24,9 +25,12 @@ protected:
     }
 };
 
-void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
+void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &spokenAfter = {})
 {
     CentredMessageBox box(icon, title, text, QMessageBox::Ok);
+    // What a screen reader reads of the box is its text label.
+    if (auto *label = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName((Spoken(text) + QLatin1Char(' ') + spokenAfter).trimmed());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     Application->RunModal(box);
@@ -34,9 +38,9 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 
 }  // namespace
 
-void ShowInformation(const QString &text)
+void ShowInformation(const QString &text, const QString &spokenAfter)
 {
-    showBox(QMessageBox::Information, QStringLiteral("Information"), text);
+    showBox(QMessageBox::Information, QStringLiteral("Information"), text, spokenAfter);
 }
 
 void ShowError(const QString &title, const QString &text)

@@ -10,8 +10,11 @@
 #include <map>
 
 #include "SheetDriver.h"
+#include "SpokenTable.h"
 
 using namespace sheetdriver;
+using spokentable::spoken;
+using spokentable::told;
 
 namespace {
 
@@ -24,28 +27,43 @@ struct Expected {
 
 const QString menuTitle = "Zorbinek By Gorlax";
 
+// An answer button says its section's heading, task and figure, its
+// question and its own caption; nothing labels it, so that no screen
+// reader leaves out a word of it as already said.
 #ifdef COORDINATES_QUIZ
 const char *const program = "/usr/bin/coordinates-quiz.bin";
 const std::vector<Expected> sheetTree = {
     {"", QAccessible::Window, "Ćwiczenia!", ""},
-    {"Label2", QAccessible::StaticText, "Cwiczenia!", ""},
-    {"Label1", QAccessible::StaticText, "a)", ""},
-    {"Button1", QAccessible::Button, "A (4,6)", "Label1"},
-    {"Button2", QAccessible::Button, "A (6,4)", "Label1"},
-    {"Gauge1", QAccessible::ProgressBar, "0%", ""},
-    {"Image1", QAccessible::Graphic, "Tło: zielone liście", ""},
+    {"Label2", QAccessible::StaticText, spoken("Cwiczenia!"), ""},
+    {"Label1", QAccessible::StaticText, spoken("a)"), ""},
+    {"Button1", QAccessible::Button, told({"1. Odczytaj", "Rysunek 1", "a)", "A (4,6)"}), ""},
+    {"Button2", QAccessible::Button, told({"1. Odczytaj", "Rysunek 1", "a)", "A (6,4)"}), ""},
+    {"Button8", QAccessible::Button,
+     told({"2.Zadanie",
+           "W układzie wspólrzędnych zaznaczono punkty: \nA = (-5,1) , B = (-3,3) , C = (1,3).\n"
+           "Zaznacz punkt D tak aby czworokąt ABCD był równoległobokiem.\nPodaj wspólrzędne D.  ",
+           "Rysunek 2", "D = ", "D (-1,1)"}),
+     ""},
+    {"Memo2", QAccessible::EditableText, spoken("2.Zadanie"), ""},
+    {"Memo1", QAccessible::EditableText, spoken("6. Zadanie Specjalne!"), ""},
+    {"Button29", QAccessible::Button, told({"6. Zadanie Specjalne!", "(0,-4) i (-8,7) i (0,2) i (7,5)"}), ""},
+    {"Gauge1", QAccessible::ProgressBar, spoken("Twoje wyniki :"), "Label4"},
+    {"Image1", QAccessible::Graphic, "Tło, zielone liście", ""},
     {"Image2", QAccessible::Graphic, "Układ współrzędnych z zaznaczonymi punktami A, B, C i D", ""},
 };
 #else
 const char *const program = "/usr/bin/fractions-quiz.bin";
 const std::vector<Expected> sheetTree = {
     {"", QAccessible::Window, "Ćwiczenia!", ""},
-    {"Label2", QAccessible::StaticText, "Cwiczenia!", ""},
-    {"Label1", QAccessible::StaticText, "a) 7/9 * 4 = ", ""},
-    {"Button1", QAccessible::Button, "3       1/9", "Label1"},
-    {"Button2", QAccessible::Button, "2       5/9", "Label1"},
-    {"Gauge1", QAccessible::ProgressBar, "0%", ""},
-    {"Image1", QAccessible::Graphic, "Tło: stos monet", ""},
+    {"Label2", QAccessible::StaticText, spoken("Cwiczenia!"), ""},
+    {"Label1", QAccessible::StaticText, spoken("a) 7/9 * 4 = "), ""},
+    {"Button1", QAccessible::Button, told({"1. Oblicz", "a) 7/9 * 4 = ", "3       1/9"}), ""},
+    {"Button2", QAccessible::Button, told({"1. Oblicz", "a) 7/9 * 4 = ", "2       5/9"}), ""},
+    {"Button19", QAccessible::Button, told({"4. Oblicz", "a)5      1/3 + 1/6=", "5     3/6"}), ""},
+    {"Memo1", QAccessible::EditableText, spoken("6. Zadanie Specjalne!"), ""},
+    {"Button29", QAccessible::Button, told({"6. Zadanie Specjalne!", "17,5 zl"}), ""},
+    {"Gauge1", QAccessible::ProgressBar, spoken("Twoje wyniki :"), "Label4"},
+    {"Image1", QAccessible::Graphic, "Tło, stos monet", ""},
 };
 #endif
 
@@ -185,7 +203,7 @@ private slots:
             QCOMPARE(meter->valueInterface()->currentValue().toInt(), 0);
             QCOMPARE(meter->valueInterface()->maximumValue().toInt(), 100);
             announcedValues.clear();
-            QString message;
+            QString message, heard;
             bool boxIsModalAlert = false;
             bool sheetDisabled = false;
             bool closed = false;
@@ -197,6 +215,7 @@ private slots:
                 QVERIFY(box);
                 message = box->text();
                 QAccessibleInterface *alert = accessible(box);
+                heard = alert->text(QAccessible::Value);
                 boxIsModalAlert = alert->role() == QAccessible::AlertMessage && alert->state().modal
                     && alert->text(QAccessible::Name) == box->windowTitle();
                 // Under the box the sheet refuses presses too.
@@ -212,7 +231,9 @@ private slots:
             QVERIFY(sheetDisabled);
             QVERIFY(QTest::qWaitFor([] { return button("Button2")->isHidden(); }));
             QCOMPARE(meter->valueInterface()->currentValue().toInt(), 5);
-            QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("5%"));
+            QCOMPARE(meter->text(QAccessible::Value), QStringLiteral("5%"));
+            // The box says the new score after its message.
+            QCOMPARE(heard, spoken(rightMessage) + " " + spoken("Twoje wyniki :") + ", pięć procent");
             // Announced where a platform bridge listens; the offscreen
             // platform has none, so nothing reaches the handler there.
             if (QAccessible::isActive())

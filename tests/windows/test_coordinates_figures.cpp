@@ -1,10 +1,14 @@
 // The coordinates sheet's questions against the figures their sections name:
 // a pupil who looks up the figure that a section's large label names finds
 // there the points that the right buttons give, and the figure of task 2
-// shows the three points that the task states.
+// shows the three points that the task states. A pupil who cannot see the
+// figures hears them described, point by point, at every answer button of
+// the section, and the description says what the picture shows.
+#include <QAccessible>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 #include "RunningProgram.h"
 #include "Unit7.h"
@@ -78,6 +82,36 @@ int holesInName(const QImage &figure, QPointF disc)
     return holes;
 }
 
+// Grid steps as a description says them.
+const std::map<QString, int> stepWords = {
+    {"jedną kratkę", 1}, {"dwie kratki", 2}, {"trzy kratki", 3}, {"cztery kratki", 4}, {"pięć kratek", 5},
+    {"sześć kratek", 6}, {"siedem kratek", 7}, {"osiem kratek", 8}, {"dziewięć kratek", 9}, {"dziesięć kratek", 10},
+};
+
+struct DescribedPoint {
+    QChar name;
+    QPoint at;
+};
+
+// The points a figure's description names, read back from its words:
+// "Punkt A leży cztery kratki w prawo od osi pionowej i sześć kratek w górę
+// od osi poziomej." An axis the point lies on is "na osi ...".
+QList<DescribedPoint> pointsDescribed(const QString &description)
+{
+    static const QRegularExpression sentence(QStringLiteral(
+        "Punkt (\\w) leży (?:na osi pionowej|(?<x>[\\w ]+?) w (?<across>prawo|lewo) od osi pionowej)(?: i |, )"
+        "(?:na osi poziomej|(?<y>[\\w ]+?) w (?<up>górę|dół) od osi poziomej)\\."),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const auto steps = [](const QRegularExpressionMatch &match, const QString &count, const QString &positive) {
+        const QString words = match.captured(count);
+        return words.isEmpty() ? 0 : stepWords.at(words) * (match.captured(count == "x" ? "across" : "up") == positive ? 1 : -1);
+    };
+    QList<DescribedPoint> points;
+    for (const QRegularExpressionMatch &match : sentence.globalMatch(description))
+        points.append({match.captured(1)[0], QPoint(steps(match, "x", "prawo"), steps(match, "y", "górę"))});
+    return points;
+}
+
 struct DrawnPoint {
     QPointF at;  // on the figure's scale
     int nameHoles;
@@ -103,6 +137,9 @@ private slots:
     void rightAnswersAreReadOffTheNamedFigure_data();
     void rightAnswersAreReadOffTheNamedFigure();
     void taskTwoFigureShowsTheStatedPoints();
+    void figuresAreDescribedAsDrawn_data();
+    void figuresAreDescribedAsDrawn();
+    void answersAreDescribedByTheNamedFigure();
 
 private:
     RunningProgram *m_program = nullptr;
@@ -165,6 +202,58 @@ void CoordinatesFigures::taskTwoFigureShowsTheStatedPoints()
     }
     QCOMPARE(abc, pointsIn(Form7->Find<vcl::TMemo>("Memo2")->Lines().value(1)));
     QCOMPARE(pointsIn(Form7->Find<vcl::TButton>("Button8")->text()), QList<QPoint>{abc[0] + abc[2] - abc[1]});
+}
+
+void CoordinatesFigures::figuresAreDescribedAsDrawn_data()
+{
+    QTest::addColumn<QString>("caption");
+    for (const char *caption : {"Rysunek 1", "Rysunek 2", "Rysunek 3", "Rysunek 4", "Rysunek 5"})
+        QTest::newRow(caption) << caption;
+}
+
+// Every point the description names is a disc of the picture, a whole
+// number of steps from each axis as read to the nearest step, under that
+// name; and the description leaves out no disc.
+void CoordinatesFigures::figuresAreDescribedAsDrawn()
+{
+    QFETCH(QString, caption);
+    const vcl::TImage *figure = figureCaptioned(caption);
+    QVERIFY(figure);
+    const QString description = QAccessible::queryAccessibleInterface(const_cast<vcl::TImage *>(figure))->text(QAccessible::Description);
+    const QList<DescribedPoint> described = pointsDescribed(description);
+    const QList<DrawnPoint> drawn = pointsDrawn(figure);
+    QVERIFY2(!described.isEmpty(), qPrintable("no point in: " + description));
+    QCOMPARE(described.size(), drawn.size());
+    for (const DescribedPoint &point : described) {
+        const bool there = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPoint &disc) {
+            return qAbs(disc.at.x() - point.at.x()) <= 0.6 && qAbs(disc.at.y() - point.at.y()) <= 0.6 && disc.nameHoles == holesOf(point.name);
+        });
+        QVERIFY2(there, qPrintable(QStringLiteral("%1 (%2,%3) is not drawn on %4").arg(point.name).arg(point.at.x()).arg(point.at.y()).arg(caption)));
+    }
+}
+
+// Both buttons of every question in a section whose large label names a
+// figure carry that figure's description, so a pupil hears it without
+// scrolling down to the figure.
+void CoordinatesFigures::answersAreDescribedByTheNamedFigure()
+{
+    const std::map<QString, QStringList> sectionButtons = {
+        {"Label24", {"Button1", "Button2", "Button4", "Button3", "Button5", "Button6", "Button7", "Button12"}},
+        {"Label26", {"Button8", "Button13"}},
+        {"Label28", {"Button10", "Button11", "Button15", "Button16", "Button17", "Button18", "Button19", "Button23"}},
+        {"Label3", {"Button20", "Button22", "Button21", "Button24"}},
+        {"Label29", {"Button27", "Button28", "Button25", "Button26"}},
+    };
+    for (const auto &[largeLabel, buttons] : sectionButtons) {
+        const QString named = Form7->Find<vcl::TLabel>(largeLabel)->Caption();
+        auto *figure = const_cast<vcl::TImage *>(figureCaptioned(named));
+        QVERIFY(figure);
+        const QString points = QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Description);
+        for (const QString &button : buttons) {
+            QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(Form7->Find<vcl::TButton>(button));
+            QVERIFY2(answer->text(QAccessible::Description).contains(points), qPrintable(button + " is not described by " + named));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(CoordinatesFigures)

@@ -1,0 +1,52 @@
+// What a screen reader says of an exercise sheet's questions. Each answer
+// button is named by all a pupil needs to choose it without looking: its
+// section's heading and task, the figure the section names, its question
+// and its own caption; it is described by that figure, point by point in
+// whole grid steps from the axes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "engine/Answer.h"
+#include "vcl/Form.h"
+
+namespace sheet {
+
+// A section of the sheet: its heading label, the text box or label that
+// states its task (if any), the picture or the label naming the figure it
+// uses (if any), and the questions it asks.
+struct Section {
+    QString heading, task, figure;
+    QStringList questions;
+};
+
+// A point on a figure in whole grid steps; vertices of an outline have no
+// name.
+struct GridPoint {
+    QString name;
+    int x = 0, y = 0;
+};
+
+// A figure: its picture control, the label captioning it (if any), and the
+// named points or the outline's vertices it shows.
+struct Figure {
+    QString image, caption;
+    std::vector<GridPoint> points;
+};
+
+std::vector<Section> readSections(const vcl::FormDescription &form, const std::vector<engine::Question> &questions);
+std::vector<Figure> readFigures(const vcl::FormDescription &form);
+
+// The figure in words: where each point lies from the axes, as a pupil
+// would count the grid steps.
+QString describe(const Figure &figure);
+
+// Names and describes the answer buttons, the text boxes and the figures
+// of `sheet` for a screen reader.
+void speakQuestions(vcl::TForm &sheet, const std::vector<engine::Question> &questions, const std::vector<Section> &sections,
+                    const std::vector<Figure> &figures);
+
+}  // namespace sheet

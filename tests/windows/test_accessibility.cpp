@@ -10,6 +10,7 @@
 #include <map>
 
 #include "SheetDriver.h"
+#include "Unit10.h"
 #include "SpokenTable.h"
 
 using namespace sheetdriver;
@@ -243,6 +244,42 @@ private slots:
             QCOMPARE(pressAndSee(accessible(button("Button2"))), QStringList());
             QCOMPARE(score(), 5);
         });
+    }
+
+    // The About box says its product and version with its title: a screen
+    // reader leaves short labels of a dialog out.
+    void aboutBoxIsNamedWithAllItSays()
+    {
+        QStringList said{"About"};
+        for (const char *label : {"ProductName", "Version", "Copyright"})
+            said << AboutBox->Find<vcl::TLabel>(label)->Caption();
+        QCOMPARE(accessible(AboutBox)->text(QAccessible::Name), told(said));
+    }
+
+    // Every text box has a name. What a window shows in pictures is heard
+    // where the pupil is: as a window where nothing takes the focus opens,
+    // or with the text of a rule, the only control of its window.
+    void picturesAreHeardWithTheirWindow()
+    {
+        int heard = 0;
+        for (vcl::TForm *form : vcl::Application->Forms()) {
+            QStringList pictures;
+            for (vcl::TImage *image : form->Content()->findChildren<vcl::TImage *>())
+                if (!form->ClientAligned(image))
+                    pictures << image->Hint;
+            const bool ruleAlone = form->TabOrder().size() == 1 && qobject_cast<vcl::TMemo *>(form->TabOrder().front());
+            QAccessibleInterface *hearer = form->TabOrder().empty() ? accessible(form)
+                                           : ruleAlone             ? accessible(form->TabOrder().front())
+                                                                   : nullptr;
+            for (vcl::TMemo *memo : form->Content()->findChildren<vcl::TMemo *>())
+                QVERIFY2(!accessible(memo)->text(QAccessible::Name).isEmpty(), qPrintable(form->Name() + "." + memo->objectName()));
+            if (!hearer || pictures.isEmpty())
+                continue;
+            for (const QString &picture : pictures)
+                QVERIFY2(hearer->text(QAccessible::Description).contains(picture), qPrintable(form->Name() + " never says " + picture));
+            ++heard;
+        }
+        QVERIFY(heard > 0);
     }
 
     void mainMenuRefusesPressesWhileSheetIsOpen_data()

@@ -66,13 +66,13 @@ const Figure *figureNamed(const vcl::TForm &sheet, const std::vector<Figure> &fi
     return nullptr;
 }
 
-// What a control that states a question or a task says.
-QString spokenText(const QWidget *control)
+// The text of a control that states a question or a task, as shown.
+QString shownText(const QWidget *control)
 {
     if (const auto *memo = qobject_cast<const vcl::TMemo *>(control))
-        return vcl::Spoken(memo->Lines().join(QLatin1Char('\n')));
+        return memo->Lines().join(QLatin1Char('\n'));
     if (const auto *label = qobject_cast<const vcl::TLabel *>(control))
-        return vcl::Spoken(label->Caption());
+        return label->Caption();
     return {};
 }
 
@@ -143,12 +143,12 @@ void speakQuestions(vcl::TForm &sheet, const std::vector<engine::Question> &ques
     for (const Figure &figure : figures)
         sheet.Find<vcl::TImage>(figure.image)->setAccessibleDescription(describe(figure));
     for (const Section &section : sections) {
-        const QString heading = vcl::Spoken(sheet.Find<vcl::TLabel>(section.heading)->Caption());
-        QStringList told{heading};
+        const QString heading = sheet.Find<vcl::TLabel>(section.heading)->Caption();
+        QStringList asking{heading};
         if (!section.task.isEmpty()) {
             auto *task = sheet.Find<QWidget>(section.task);
-            told << spokenText(task);
-            task->setAccessibleName(heading);
+            asking << shownText(task);
+            task->setAccessibleName(vcl::Spoken(heading));
         }
         QString description;
         if (!section.figure.isEmpty()) {
@@ -156,7 +156,7 @@ void speakQuestions(vcl::TForm &sheet, const std::vector<engine::Question> &ques
             if (!figure)
                 throw vcl::EInvalidOperation(("no figure is named by " + section.figure).toStdString());
             if (const vcl::TLabel *caption = captionLabel(sheet, *figure))
-                told << vcl::Spoken(caption->Caption());
+                asking << caption->Caption();
             const auto *image = sheet.Find<vcl::TImage>(figure->image);
             description = vcl::Sentences({image->Hint, image->accessibleDescription()});
         }
@@ -168,10 +168,10 @@ void speakQuestions(vcl::TForm &sheet, const std::vector<engine::Question> &ques
             // each of its buttons.
             const bool inTextBox = qobject_cast<vcl::TMemo *>(asked);
             if (inTextBox)
-                asked->setAccessibleName(heading);
+                asked->setAccessibleName(vcl::Spoken(heading));
             for (const std::string &name : {question.right, question.wrong}) {
                 auto *button = sheet.Find<vcl::TButton>(QString::fromStdString(name));
-                button->setAccessibleName(vcl::Sentences(told + QStringList{inTextBox ? QString() : spokenText(asked), vcl::Spoken(button->text())}));
+                button->Question = asking + QStringList{inTextBox ? QString() : shownText(asked)};
                 button->setAccessibleDescription(description);
             }
         }

@@ -193,7 +193,14 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? spokenName(button(), button()->text()) : Control::text(t);
+        if (t != QAccessible::Name)
+            return Control::text(t);
+        if (button()->Question.isEmpty())
+            return spokenName(button(), button()->text());
+        QStringList told;
+        for (const QString &shown : button()->Question + QStringList{button()->text()})
+            told << Spoken(shown);
+        return Sentences(told);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -320,6 +327,28 @@ void holdBackFocus(QAccessibleEvent *event)
     }, Qt::QueuedConnection);
 }
 
+// Gives a text box the spoken form of its text, and the pictures it goes
+// with, when it is first shown; then goes.
+class DescriptionOnShow : public QObject {
+public:
+    DescriptionOnShow(TMemo *memo, const QStringList &pictures) : QObject(memo), m_pictures(pictures) { memo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *memo = static_cast<TMemo *>(watched);
+            memo->setAccessibleDescription(Sentences(QStringList{Spoken(memo->Lines().join('\n'))} + m_pictures));
+            memo->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QStringList m_pictures;
+};
+
 }  // namespace
 
 QString SpokenReading(const TGauge &meter)
@@ -339,8 +368,9 @@ void DescribeTextBoxes(TForm &form)
     for (TMemo *memo : form.Content()->findChildren<TMemo *>()) {
         memo->setAccessibleName(Spoken(form.windowTitle()));
         // The text as it was given: what the pupil may type into an editable
-        // box is read back from the box itself.
-        memo->setAccessibleDescription(Sentences(QStringList{Spoken(memo->Lines().join('\n'))} + (alone ? pictures : QStringList())));
+        // box is read back from the box itself. Put into words when the box
+        // is first shown, as most windows of a run never are.
+        new DescriptionOnShow(memo, alone ? pictures : QStringList());
     }
 }
 

@@ -258,11 +258,12 @@ private slots:
 
     // Every text box has a name. What a window shows in pictures is heard
     // where the pupil is: as a window where nothing takes the focus opens,
-    // or with the text of a rule, the only control of its window.
+    // or with the text of a rule, the only control of its window. Each
+    // window is looked at while shown, as a screen reader finds it.
     void picturesAreHeardWithTheirWindow()
     {
         int heard = 0;
-        for (vcl::TForm *form : vcl::Application->Forms()) {
+        const auto look = [&heard](vcl::TForm *form) {
             QStringList pictures;
             for (vcl::TImage *image : form->Content()->findChildren<vcl::TImage *>())
                 if (!form->ClientAligned(image))
@@ -274,10 +275,22 @@ private slots:
             for (vcl::TMemo *memo : form->Content()->findChildren<vcl::TMemo *>())
                 QVERIFY2(!accessible(memo)->text(QAccessible::Name).isEmpty(), qPrintable(form->Name() + "." + memo->objectName()));
             if (!hearer || pictures.isEmpty())
-                continue;
+                return;
             for (const QString &picture : pictures)
                 QVERIFY2(hearer->text(QAccessible::Description).contains(picture), qPrintable(form->Name() + " never says " + picture));
             ++heard;
+        };
+        for (vcl::TForm *form : vcl::Application->Forms()) {
+            if (form == Form1) {
+                look(form);
+                continue;
+            }
+            soon([&] {
+                if (QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }))
+                    look(form);
+                form->close();
+            });
+            form->ShowModal();
         }
         QVERIFY(heard > 0);
     }

@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStylePainter>
 
 #include <utility>
 
+#include "CaptionFit.h"
 #include "ClassicLook.h"
 #include "Jpeg.h"
 
@@ -72,6 +74,29 @@ void TButton::focusOutEvent(QFocusEvent *event)
     QPushButton::focusOutEvent(event);
 }
 
+// As the toolkit draws a push button, but with the caption in a font that
+// fits it on the face.
+void TButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.setFont(captionFont(option));
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+// The face is what the focus rectangle encloses, less its dotted line. The
+// caption stays centred and moves right as the button is pressed, so it
+// fits when it leaves that shift free on both sides.
+QFont TButton::captionFont(const QStyleOptionButton &option)
+{
+    const int shift = style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this);
+    const int width = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this).width() - 2 - 2 * shift;
+    if (m_fitted.caption != text() || m_fitted.font != font() || m_fitted.width != width)
+        m_fitted = {text(), font(), width, captionFitFont(font(), text(), width)};
+    return m_fitted.fitted;
+}
+
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -95,6 +120,7 @@ void TLabel::SetFont(const TFont &font)
 void TLabel::textChanged()
 {
     m_measured = false;
+    m_fitted.reset();
     // Polished once only: after that, measuring cannot wait for it.
     if (testAttribute(Qt::WA_WState_Polished))
         MeasureText();
@@ -119,12 +145,28 @@ bool TLabel::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TLabel::resizeEvent(QResizeEvent *event)
+{
+    m_fitted.reset();
+    QWidget::resizeEvent(event);
+}
+
+// The label keeps the width its font gives the caption and the classic
+// line height; the caption is fitted inside them.
 void TLabel::paintEvent(QPaintEvent *)
 {
+    if (!m_fitted) {
+        const QFont fitted = captionFitFont(font(), m_caption, width());
+        m_fitted = FittedCaption{fitted, captionFitShift(fitted, m_caption, height())};
+    }
     QPainter painter(this);
     painter.fillRect(rect(), systemColor(SystemColor::ButtonFace));
     painter.setPen(systemColor(SystemColor::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
+    painter.setFont(m_fitted->font);
+    // Not clipped to the line's box, which a shifted line leaves: the
+    // label's own bounds clip it as they always did.
+    painter.drawText(rect().translated(0, m_fitted->shift), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     m_caption);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent)

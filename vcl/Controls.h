@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,9 +43,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void runClick();
+    QFont captionFont(const QStyleOptionButton &option);
+
+    // The font the caption was last fitted in, and what it was fitted to.
+    struct FittedCaption {
+        QString caption;
+        QFont font;
+        int width = -1;
+        QFont fitted;
+    } m_fitted;
 };
 
 // A one-line text painted opaque on the button face, sized to its text.
@@ -69,6 +80,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void textChanged();
@@ -76,6 +88,12 @@ private:
     QString m_caption;
     TFont m_font;
     bool m_measured = false;
+    // How the caption is drawn to lie whole inside the label, once known.
+    struct FittedCaption {
+        QFont font;
+        int shift = 0;  // down, in pixels, from the centred line
+    };
+    std::optional<FittedCaption> m_fitted;
 };
 
 // A picture drawn at its own size at the top-left corner, or stretched over

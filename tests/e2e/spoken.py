@@ -1,0 +1,35 @@
+"""What a screen reader is to say for a visible text, from the table of
+spoken forms written by hand (tests/speech/spoken-forms.json), which the
+C++ tests read too."""
+
+import json
+import os
+
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "speech", "spoken-forms.json")
+
+with open(TABLE, encoding="utf-8") as file:
+    _table = json.load(file)
+
+# Characters a speech synthesiser names aloud when it meets them.
+NAMED = _table["named"]
+FORMS = {visible: spoken for group in _table["forms"].values() for visible, spoken in group.items()}
+
+
+def spoken(visible):
+    """The spoken form of VISIBLE; a text the table lacks is a fault of the
+    test, reported at once."""
+    if visible not in FORMS:
+        raise KeyError(f'no spoken form of "{visible}" in {TABLE}')
+    return FORMS[visible]
+
+
+def told(visible_texts):
+    """Visible texts told one after another, as a screen reader is given
+    them: each spoken, a sentence closed by a full stop unless it ends in a
+    mark of its own; blank ones left out."""
+    sentences = []
+    for visible in visible_texts:
+        sentence = spoken(visible).strip()
+        if sentence:
+            sentences.append(sentence if sentence[-1] in ".!?" else sentence + ".")
+    return " ".join(sentences)

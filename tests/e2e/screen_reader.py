@@ -42,8 +42,10 @@ from gi.repository import GLib  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
 from scenarios import BOX_TITLE, SHEET_TITLE, window_definition  # noqa: E402
+from spoken import spoken, told  # noqa: E402
 
 RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
+SCORE_LABEL = "Twoje wyniki :"
 
 # What each kind of control is to a screen reader; other kinds (bevels,
 # panels) say nothing. Windows are frames, boxes alerts or dialogs.
@@ -61,55 +63,76 @@ def quoted(texts):
     return ", ".join('"{}"'.format(text.replace("\n", "\\n")) for text in sorted(texts))
 
 
-def memo_text(control):
-    return "\n".join(control.get("Lines", []))
+def shown_text(control):
+    """What a control that states a question or a task shows."""
+    return "\n".join(control["Lines"]) if control["Kind"] == "TMemo" else control["Caption"]
 
 
-def spoken(control):
-    """What a screen reader reads out for a control that asks a question."""
-    return memo_text(control) if control["Kind"] == "TMemo" else control["Caption"]
+def answer_names(window):
+    """The name of each answer button: its section's heading, task and
+    figure caption, its question unless a text box states it (that box is
+    read on its own), and its own caption."""
+    controls = {control["Name"]: control for control in window["Controls"]}
+    questions = {question["Question"]: question for question in window.get("Questions", [])}
+    names = {}
+    for section in window.get("Sections", []):
+        asking = [controls[section["Heading"]]["Caption"]]
+        if "Task" in section:
+            asking.append(shown_text(controls[section["Task"]]))
+        figure = controls.get(section.get("Figure"))
+        if figure and figure["Kind"] == "TLabel":
+            asking.append(figure["Caption"])
+        for question in map(questions.get, section["Questions"]):
+            asked = controls[question["AskedBy"]]
+            stated = [] if asked["Kind"] == "TMemo" else [shown_text(asked)]
+            for button in (question["Right"], question["Wrong"]):
+                names[button] = told(asking + stated + [controls[button]["Caption"]])
+    return names
 
 
-def answer_line(controls, question, button):
-    """The line of one answer button, labelled by its question."""
-    return said("push button", controls[question[button]]["Caption"],
-                f"labelled by {quoted([spoken(controls[question['AskedBy']])])}")
+def text_box_names(window):
+    """A text box that states a section's task or question is named by the
+    section's heading."""
+    controls = {control["Name"]: control for control in window["Controls"]}
+    questions = {question["Question"]: question for question in window.get("Questions", [])}
+    names = {}
+    for section in window.get("Sections", []):
+        boxes = [section.get("Task")] + [questions[name]["AskedBy"] for name in section["Questions"]]
+        for box in boxes:
+            if box and controls[box]["Kind"] == "TMemo":
+                names[box] = spoken(controls[section["Heading"]]["Caption"])
+    return names
 
 
 def expected_lines(window, modal=False, sensitive=True):
-    """What a screen reader is to find in WINDOW, from its definition: every
-    control with its caption, picture description or value; the question
-    that labels each answer button, and the buttons each question labels."""
-    controls = {control["Name"]: control for control in window["Controls"]}
-    answers, label_for = {}, collections.defaultdict(list)
-    for question in window.get("Questions", []):
-        for button in ("Right", "Wrong"):
-            answers[question[button]] = answer_line(controls, question, button)
-            # A task in a text box (the special task) labels its buttons
-            # without naming them back.
-            if controls[question["AskedBy"]]["Kind"] == "TLabel":
-                label_for[question["AskedBy"]].append(controls[question[button]]["Caption"])
+    """What a screen reader is to find in WINDOW, from its definition and
+    the table of spoken forms: every control with the spoken form of its
+    caption, its picture description or its value; each answer button with
+    all its question; the meter named by the label that stands for it."""
+    answers, boxes = answer_names(window), text_box_names(window)
+    labels = {control["FocusControl"]: control for control in window["Controls"] if "FocusControl" in control}
     state = [] if sensitive else ["insensitive"]
     lines = [said("frame", window["Caption"], *state, *(["modal"] if modal else []))]
-    for name, control in controls.items():
-        kind = control["Kind"]
-        if name in answers:
-            lines.append(" ".join([answers[name], *state]))
-            continue
+    for control in window["Controls"]:
+        name, kind = control["Name"], control["Kind"]
         details = []
         if kind == "TGauge":
+            label = spoken(labels[name]["Caption"])
             progress = control.get("Progress", 0)
-            text, details = f"{progress}%", [f"value {progress} of 0-100"]
+            text, details = label, [f"value {progress} of 0-100", f"labelled by {quoted([label])}"]
         elif kind == "TImage":
             text = control["Hint"]
         elif kind == "TMemo":
-            text, details = "", [f"reading {quoted([memo_text(control)])}"]
-        elif kind in ROLES:
-            text = control["Caption"]
+            text = boxes[name]
+            details = [f"reading {quoted([text])}"]
+        elif kind == "TButton":
+            text = answers.get(name) or spoken(control["Caption"])
+        elif kind == "TLabel":
+            text = spoken(control["Caption"])
+            if "FocusControl" in control:
+                details = [f"label for {quoted([text])}"]
         else:
             continue
-        if name in label_for:
-            details.append(f"label for {quoted(label_for[name])}")
         lines.append(said(ROLES[kind], text, *details, *state))
     return lines
 
@@ -283,25 +306,28 @@ def screen_reader(desktop, program, executable):
     # and the box tells the pupil. Presses are made in their order, so a
     # window that a menu press had opened would be there by now.
     question = sheet_definition["Questions"][0]
-    controls = {control["Name"]: control for control in sheet_definition["Controls"]}
-    meter = line_of(sheet_nodes, 'progress bar "0%"')
+    answers = answer_names(sheet_definition)
+    score_label = spoken(SCORE_LABEL)
+    meter = line_of(sheet_nodes, said("progress bar", score_label, "value 0"))
     reader.heard.clear()
-    press(line_of(sheet_nodes, answer_line(controls, question, "Right")))
+    press(line_of(sheet_nodes, said("push button", answers[question["Right"]])))
     box = reader.window(BOX_TITLE)
     if sorted(reader.windows()) != sorted([MENU_TITLE, SHEET_TITLE, BOX_TITLE]):
         raise Failure(f"windows open after the presses: {reader.windows()}")
-    # Its icon says nothing, as a screen reader skips an unnamed picture.
+    # Its icon says nothing, as a screen reader skips an unnamed picture;
+    # its message is told with the new score.
+    message = f"{spoken(RIGHT_MESSAGE)} {score_label}, pięć procent"
     box_nodes = check_tree(reader, box, [said("alert", BOX_TITLE, "modal"), said("image", ""),
-                                         said("label", RIGHT_MESSAGE), said("push button", "OK")])
-    reader.wait_until("the meter at 5%", lambda: meter.queryValue().currentValue == 5 and meter.name == "5%")
-    announced = said("progress bar", "5%", "value 5")
+                                         said("label", message), said("push button", "OK")])
+    reader.wait_until("the meter at 5%", lambda: meter.queryValue().currentValue == 5)
+    announced = said("progress bar", score_label, "value 5")
     reader.wait_until("the new score announced", lambda: announced in reader.heard)
     if reader.heard != [announced]:
         raise Failure(f"announced: {reader.heard}, not only {announced}")
 
     press(line_of(box_nodes, said("push button", "OK")))
     reader.wait_until("the box to go", lambda: sorted(reader.windows()) == sorted([MENU_TITLE, SHEET_TITLE]))
-    pair = [line_of(sheet_nodes, answer_line(controls, question, button)) for button in ("Right", "Wrong")]
+    pair = [line_of(sheet_nodes, said("push button", answers[question[button]])) for button in ("Right", "Wrong")]
     reader.wait_until("the answered pair to go", lambda: not any(node.getState().contains(pyatspi.STATE_VISIBLE) for node in pair))
 
     desktop.close(desktop.wait_for_window(SHEET_TITLE))

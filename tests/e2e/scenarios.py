@@ -5,6 +5,7 @@ import json
 import os
 
 from desktop import BLACK, BUTTON_FACE, WHITE, Failure, run
+from scoring import LOWEST, QUESTION, score_after
 
 SHEET_TITLE = "Ćwiczenia!"
 BOX_TITLE = "Information"
@@ -185,13 +186,17 @@ def menu_and_sheet(desktop, program, executable):
     desktop.wait_until("the first question's pair at the first view",
                        lambda: sheet.button_drawn(layout["right"]) and sheet.button_drawn(layout["partner"]))
     if sheet.in_view(layout["gauge"]):
-        desktop.wait_until("the gauge to show 0%", lambda: sheet.gauge_shows(layout["gauge"], 0))
+        desktop.wait_until(f"the gauge to show {LOWEST}%", lambda: sheet.gauge_shows(layout["gauge"], LOWEST))
 
-    # A right answer, a wrong one and another right one: the score goes 5,
-    # 0, 5; both right answers show the same message, the wrong one another.
-    right = answer(desktop, sheet, layout, "right", "partner", 5)
-    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", 0)
-    right_again = answer(desktop, sheet, layout, "second right", "second partner", 5)
+    # A right answer, a wrong one and another right one: the score goes up,
+    # down and up again; both right answers show the same message, the
+    # wrong one another.
+    scores = [score_after(LOWEST, QUESTION["right"])]
+    scores += [score_after(scores[0], QUESTION["wrong"])]
+    scores += [score_after(scores[1], QUESTION["right"])]
+    right = answer(desktop, sheet, layout, "right", "partner", scores[0])
+    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", scores[1])
+    right_again = answer(desktop, sheet, layout, "second right", "second partner", scores[2])
     if right != right_again:
         raise Failure("two right answers showed different message boxes")
     if right == wrong:
@@ -203,7 +208,7 @@ def menu_and_sheet(desktop, program, executable):
         x, y, width, _ = desktop.client_area(sheet.window)
         desktop.click(x + width - 8, y + 24)
         sheet.view = 0
-    desktop.wait_until("the gauge to show 5%", lambda: sheet.gauge_shows(layout["gauge"], 5))
+    desktop.wait_until(f"the gauge to show {scores[2]}%", lambda: sheet.gauge_shows(layout["gauge"], scores[2]))
 
     # While the sheet is open the main menu takes no input: neither a close
     # request, nor keys, nor clicks.
@@ -220,7 +225,7 @@ def menu_and_sheet(desktop, program, executable):
     # The focus is back on the exercises button; the sheet comes back as it
     # was left: same view, same score, same gaps.
     sheet = open_sheet(desktop, layout, sheet.view)
-    desktop.wait_until("the gauge to still show 5%", lambda: sheet.gauge_shows(layout["gauge"], 5))
+    desktop.wait_until(f"the gauge to still show {scores[2]}%", lambda: sheet.gauge_shows(layout["gauge"], scores[2]))
     if not (sheet.button_gone(layout["right"]) and sheet.button_gone(layout["partner"])):
         raise Failure("an answered pair came back")
     close_sheet(desktop, sheet)

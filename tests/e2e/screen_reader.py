@@ -42,9 +42,9 @@ from gi.repository import GLib  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
 from scenarios import BOX_TITLE, SHEET_TITLE, window_definition  # noqa: E402
+from scoring import LOWEST, QUESTION, score_after  # noqa: E402
 from spoken import spoken, told  # noqa: E402
 
-RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
 SCORE_LABEL = "Twoje wyniki :"
 
 # What each kind of control is to a screen reader; other kinds (bevels,
@@ -302,13 +302,13 @@ def screen_reader(desktop, program, executable):
         if node.getRoleName() == "push button":
             press(node)
 
-    # The first question answered right: the meter goes to 5 and says so,
+    # The first question answered right: the meter goes up and says so,
     # and the box tells the pupil. Presses are made in their order, so a
     # window that a menu press had opened would be there by now.
     question = sheet_definition["Questions"][0]
     answers = answer_names(sheet_definition)
     score_label = spoken(SCORE_LABEL)
-    meter = line_of(sheet_nodes, said("progress bar", score_label, "value 0"))
+    meter = line_of(sheet_nodes, said("progress bar", score_label, f"value {LOWEST}"))
     reader.heard.clear()
     press(line_of(sheet_nodes, said("push button", answers[question["Right"]])))
     box = reader.window(BOX_TITLE)
@@ -316,11 +316,12 @@ def screen_reader(desktop, program, executable):
         raise Failure(f"windows open after the presses: {reader.windows()}")
     # Its icon says nothing, as a screen reader skips an unnamed picture;
     # its message is told with the new score.
-    message = f"{spoken(RIGHT_MESSAGE)} {score_label}, pięć procent"
+    score = score_after(LOWEST, QUESTION["right"])
+    message = f'{spoken(QUESTION["right message"])} {score_label}, {spoken(f"{score} procent")}'
     box_nodes = check_tree(reader, box, [said("alert", BOX_TITLE, "modal"), said("image", ""),
                                          said("label", message), said("push button", "OK")])
-    reader.wait_until("the meter at 5%", lambda: meter.queryValue().currentValue == 5)
-    announced = said("progress bar", score_label, "value 5")
+    reader.wait_until(f"the meter at {score}%", lambda: meter.queryValue().currentValue == score)
+    announced = said("progress bar", score_label, f"value {score}")
     reader.wait_until("the new score announced", lambda: announced in reader.heard)
     if reader.heard != [announced]:
         raise Failure(f"announced: {reader.heard}, not only {announced}")

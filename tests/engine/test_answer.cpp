@@ -1,5 +1,6 @@
 // The answer operation alone: what each button of a question gives or
-// takes, what the pupil is told and in which order.
+// takes and what the pupil is told, as the tests' scoring table says, and
+// in which order.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScoringTable.h"
 #include "engine/Answer.h"
 
 using namespace engine;
@@ -17,9 +19,8 @@ const Step score = Step::ChangeScore;
 const Step message = Step::ShowMessage;
 const Step hide = Step::HidePair;
 
-const std::string right = "Tak! Brawo otrzymales 5 punktów!";
-const std::string wrong = "Nie! Straciles 5 punktów!";
-const std::string special = "Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!";
+const scoringtable::Worth &ordinary = scoringtable::worth("Question");
+const scoringtable::Worth &special = scoringtable::worth("SpecialTask");
 
 Question question(Worth worth, Timing wrongTiming)
 {
@@ -32,7 +33,7 @@ struct Case {
     Timing wrongTiming;
     const char *pressed;
     int change;
-    std::string message;
+    std::string_view message;
     std::array<Step, 3> steps;
 };
 
@@ -52,11 +53,11 @@ TEST_P(Answering, GivesItsPointsWordsAndOrder)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Answering,
     testing::Values(
-        Case{"Right", Worth::Question, Timing::HideFirst, "Button1", +5, right, {score, message, hide}},
-        Case{"WrongMessageFirst", Worth::Question, Timing::MessageFirst, "Button2", -5, wrong, {score, message, hide}},
-        Case{"WrongHideFirst", Worth::Question, Timing::HideFirst, "Button2", -5, wrong, {score, hide, message}},
-        Case{"SpecialRight", Worth::SpecialTask, Timing::MessageFirst, "Button1", +30, special, {score, message, hide}},
-        Case{"SpecialWrong", Worth::SpecialTask, Timing::MessageFirst, "Button2", -5, wrong, {score, message, hide}}),
+        Case{"Right", Worth::Question, Timing::HideFirst, "Button1", ordinary.right, ordinary.rightMessage, {score, message, hide}},
+        Case{"WrongMessageFirst", Worth::Question, Timing::MessageFirst, "Button2", ordinary.wrong, ordinary.wrongMessage, {score, message, hide}},
+        Case{"WrongHideFirst", Worth::Question, Timing::HideFirst, "Button2", ordinary.wrong, ordinary.wrongMessage, {score, hide, message}},
+        Case{"SpecialRight", Worth::SpecialTask, Timing::MessageFirst, "Button1", special.right, special.rightMessage, {score, message, hide}},
+        Case{"SpecialWrong", Worth::SpecialTask, Timing::MessageFirst, "Button2", special.wrong, special.wrongMessage, {score, message, hide}}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(Answering, OnlyTheQuestionsOwnButtonsAnswerIt)

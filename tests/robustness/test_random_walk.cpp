@@ -248,8 +248,9 @@ private:
             return;
         const QString at = QStringLiteral("step %1: ").arg(step);
         const int score = m_gauge->Progress();
-        if (score < 0 || score > 100 || score % 5 != 0)
-            return fail(at + QStringLiteral("score %1").arg(score));
+        if (!oneAnswerAway(m_score, score))
+            return fail(at + QStringLiteral("score %1 after %2").arg(score).arg(m_score));
+        m_score = score;
         for (Pair &pair : m_pairs) {
             const bool hidden = pair.first->isHidden();
             if (hidden != pair.second->isHidden())
@@ -286,6 +287,18 @@ private:
             if (form->Modal() != (form != Application->MainForm()))
                 return fail(at + QStringLiteral("%1 shown modally: %2").arg(form->Name()).arg(form->Modal()));
         }
+    }
+
+    // Whether `score` is `before` itself or what one answer of some worth,
+    // right or wrong, makes of it.
+    static bool oneAnswerAway(int before, int score)
+    {
+        if (score == before)
+            return true;
+        for (const scoringtable::Worth &worth : scoringtable::worths)
+            if (score == scoringtable::scoreAfter(before, worth.right) || score == scoringtable::scoreAfter(before, worth.wrong))
+                return true;
+        return false;
     }
 
     void fail(const QString &problem)
@@ -330,6 +343,7 @@ private:
     bool m_ending = false;
     std::vector<Pair> m_pairs;
     vcl::TGauge *m_gauge = nullptr;
+    int m_score = scoringtable::lowest;  // at the last check
     std::vector<vcl::TForm *> m_stack;
     std::map<QString, int> m_openings;
     QPointer<QMessageBox> m_lastBox;

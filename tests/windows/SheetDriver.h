@@ -1,7 +1,8 @@
 // Drives a program's exercise sheet as a pupil does: opening it from the
 // main menu, pressing answer buttons and closing the message boxes. The
 // questions come from the list in the sheet's definition; what the pupil
-// must be told and how tall each sheet is are stated here, once.
+// must be told comes from the tests' scoring table; how tall each sheet is
+// is stated here, once.
 #pragma once
 
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "RunningProgram.h"
+#include "ScoringTable.h"
 #include "Unit1.h"
 #include "Unit7.h"
 #include "engine/Answer.h"
@@ -20,11 +22,22 @@
 
 namespace sheetdriver {
 
-const QString rightMessage = QStringLiteral("Tak! Brawo otrzymales 5 punktów!");
-const QString wrongMessage = QStringLiteral("Nie! Straciles 5 punktów!");
-const QString specialMessage = QStringLiteral("Tak! Brawo otrzymales 30 punktów za zadanie specjalne!!");
+// What a question's worth gives and takes, and what the box says: the
+// tests' scoring table.
+inline const scoringtable::Worth &worthOf(const engine::Question &question)
+{
+    return scoringtable::worth(question.worth == engine::Worth::SpecialTask ? "SpecialTask" : "Question");
+}
 
-// What a right answer gives and a wrong one takes, and what the box says.
+inline QString fromTable(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const QString rightMessage = fromTable(scoringtable::worth("Question").rightMessage);
+const QString wrongMessage = fromTable(scoringtable::worth("Question").wrongMessage);
+const QString specialMessage = fromTable(scoringtable::worth("SpecialTask").rightMessage);
+
 inline bool isSpecial(const engine::Question &question)
 {
     return question.worth == engine::Worth::SpecialTask;
@@ -32,12 +45,17 @@ inline bool isSpecial(const engine::Question &question)
 
 inline int rightPoints(const engine::Question &question)
 {
-    return isSpecial(question) ? 30 : 5;
+    return worthOf(question).right;
+}
+
+inline int wrongPoints(const engine::Question &question)
+{
+    return worthOf(question).wrong;
 }
 
 inline QString rightMessageOf(const engine::Question &question)
 {
-    return isSpecial(question) ? specialMessage : rightMessage;
+    return fromTable(worthOf(question).rightMessage);
 }
 
 // The wrong buttons whose pair goes before their message box opens; the

@@ -231,10 +231,11 @@ private slots:
             QVERIFY(boxIsModalAlert);
             QVERIFY(sheetDisabled);
             QVERIFY(QTest::qWaitFor([] { return button("Button2")->isHidden(); }));
-            QCOMPARE(meter->valueInterface()->currentValue().toInt(), 5);
-            QCOMPARE(meter->text(QAccessible::Value), QStringLiteral("5%"));
+            const int right = scoringtable::worth("Question").right;
+            QCOMPARE(meter->valueInterface()->currentValue().toInt(), right);
+            QCOMPARE(meter->text(QAccessible::Value), QStringLiteral("%1%").arg(right));
             // The box says the new score after its message.
-            QCOMPARE(heard, spoken(rightMessage) + " " + spoken("Twoje wyniki :") + ", pięć procent");
+            QCOMPARE(heard, spoken(rightMessage) + " " + spoken("Twoje wyniki :") + ", " + spoken(QStringLiteral("%1 procent").arg(right)));
             // Announced where a platform bridge listens; the offscreen
             // platform has none, so nothing reaches the handler there.
             if (QAccessible::isActive())
@@ -242,7 +243,7 @@ private slots:
 
             // A hidden button of the answered pair cannot answer again.
             QCOMPARE(pressAndSee(accessible(button("Button2"))), QStringList());
-            QCOMPARE(score(), 5);
+            QCOMPARE(score(), right);
         });
     }
 

@@ -54,7 +54,7 @@ private slots:
     void hideFirstAnswerJumpsBackToTheFirstOpenQuestion_data();
     void hideFirstAnswerJumpsBackToTheFirstOpenQuestion();
     void tabWalksTheWholeOrderShowingEachControl();
-    void wrongAnswersTakeFivePointsInTheirOwnOrder();
+    void wrongAnswersTakeTheirPointsInTheirOwnOrder();
     void rightAnswersAddUp_data();
     void rightAnswersAddUp();
     void typedTaskTextStaysAndTheSpecialTaskTextCannotBeTyped();
@@ -141,14 +141,14 @@ void CoordinatesSheet::tabWalksTheWholeOrderShowingEachControl()
     });
 }
 
-void CoordinatesSheet::wrongAnswersTakeFivePointsInTheirOwnOrder()
+void CoordinatesSheet::wrongAnswersTakeTheirPointsInTheirOwnOrder()
 {
     inSheet([&] {
-        gauge()->SetProgress(100);
-        int expected = 100;
+        gauge()->SetProgress(scoringtable::highest);
+        int expected = scoringtable::highest;
         for (const engine::Question &question : questionsButTaskTwo()) {
             const Seen seen = answerWrong(question);
-            expected -= 5;
+            expected = scoringtable::scoreAfter(expected, wrongPoints(question));
             QCOMPARE(score(), expected);
             QCOMPARE(seen.message, wrongMessage);
             QCOMPARE(seen.pairShown(), !hideFirstButtons.contains(nameOf(question.wrong)));
@@ -159,20 +159,23 @@ void CoordinatesSheet::wrongAnswersTakeFivePointsInTheirOwnOrder()
 void CoordinatesSheet::rightAnswersAddUp_data()
 {
     QTest::addColumn<bool>("withTaskTwo");
-    QTest::addColumn<int>("total");
-    QTest::newRow("all but task 2") << false << 90;
-    QTest::newRow("every question") << true << 95;
+    QTest::newRow("all but task 2") << false;
+    QTest::newRow("every question") << true;
 }
 
 void CoordinatesSheet::rightAnswersAddUp()
 {
     QFETCH(bool, withTaskTwo);
-    QFETCH(int, total);
     inSheet([&] {
-        for (const engine::Question &question : questionsButTaskTwo())
+        int total = scoringtable::lowest;
+        for (const engine::Question &question : questionsButTaskTwo()) {
             QCOMPARE(answerRight(question).message, rightMessageOf(question));
-        if (withTaskTwo)
+            total = scoringtable::scoreAfter(total, rightPoints(question));
+        }
+        if (withTaskTwo) {
             QCOMPARE(answer("Button8", "Button13").message, rightMessage);
+            total = scoringtable::scoreAfter(total, scoringtable::worth("Question").right);
+        }
         QCOMPARE(score(), total);
         // The figures, not the buttons, make the bottom of the sheet.
         QCOMPARE(Form7->ContentExtent().height(), contentHeight());

@@ -188,8 +188,8 @@ private slots:
     void hideFirstAnswerMovesTheViewToTheFirstOpenButton();
     void tabWalksTheWholeOrderShowingEachControl();
     void wheelDoesNotScrollTheSheet();
-    void everyRightAnswerAddsUpToAHundred();
-    void everyWrongAnswerKeepsTheScoreAtZero();
+    void everyRightAnswerAddsUp();
+    void everyWrongAnswerKeepsTheScoreAtTheBottom();
     void meterKeepsTheScoreWithinItsBounds_data();
     void meterKeepsTheScoreWithinItsBounds();
     void meterBarEndsAtItsColumn();
@@ -288,7 +288,7 @@ void FractionsSheet::wheelDoesNotScrollTheSheet()
     });
 }
 
-void FractionsSheet::everyRightAnswerAddsUpToAHundred()
+void FractionsSheet::everyRightAnswerAddsUp()
 {
     RunningProgram program;
     program.showMainWindow();
@@ -297,22 +297,22 @@ void FractionsSheet::everyRightAnswerAddsUpToAHundred()
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(2024));
     inSheet([&] {
         const int range = Form7->verticalScrollBar()->maximum();
-        int expected = 0;
+        int expected = scoringtable::lowest;
         for (const engine::Question &question : shuffled) {
-            expected += rightPoints(question);
+            expected = scoringtable::scoreAfter(expected, rightPoints(question));
             const Seen seen = answerRight(question);
             QCOMPARE(seen.message, rightMessageOf(question));
             QCOMPARE(seen.score, expected);
             QVERIFY2(seen.pairShown(), question.right.c_str());
         }
-        QCOMPARE(score(), 100);
-        checkGaugeEverywhere(100);
+        QCOMPARE(score(), expected);
+        checkGaugeEverywhere(expected);
         QCOMPARE(Form7->ContentExtent().height(), contentHeight());
         QCOMPARE(Form7->verticalScrollBar()->maximum(), range);
     });
 }
 
-void FractionsSheet::everyWrongAnswerKeepsTheScoreAtZero()
+void FractionsSheet::everyWrongAnswerKeepsTheScoreAtTheBottom()
 {
     RunningProgram program;
     program.showMainWindow();
@@ -321,14 +321,14 @@ void FractionsSheet::everyWrongAnswerKeepsTheScoreAtZero()
         for (const engine::Question &question : questions()) {
             const Seen seen = answerWrong(question);
             messages += seen.message == wrongMessage;
-            QCOMPARE(seen.score, 0);
+            QCOMPARE(seen.score, scoringtable::lowest);
             // Behind the box a hide-first pair is already gone, any other still there.
             const bool shown = !hideFirstButtons.contains(nameOf(question.wrong));
             QVERIFY2(seen.pressedVisible == shown && seen.partnerVisible == shown, question.wrong.c_str());
         }
         QCOMPARE(messages, 15);
-        QCOMPARE(score(), 0);
-        checkGaugeEverywhere(0);
+        QCOMPARE(score(), scoringtable::lowest);
+        checkGaugeEverywhere(scoringtable::lowest);
     });
 }
 
@@ -439,8 +439,9 @@ void FractionsSheet::reopenedSheetKeepsScorePairsAndPosition()
         Form7->SetVertScrollPosition(40);
     });
     inSheet([] {
-        QCOMPARE(score(), 5);
-        checkGaugeEverywhere(5);
+        const int right = scoringtable::worth("Question").right;
+        QCOMPARE(score(), right);
+        checkGaugeEverywhere(right);
         for (const char *name : {"Button5", "Button6", "Button7", "Button12"})
             QVERIFY2(button(name)->isHidden(), name);
         QVERIFY(button("Button8")->isVisible());

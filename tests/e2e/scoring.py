@@ -1,0 +1,18 @@
+"""The scoring rule as the tests expect it (tests/scoring.json, written by
+hand and read by the C++ tests too): what each worth gives and takes, what
+the box says, and the meter's bounds."""
+
+import json
+import os
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scoring.json"), encoding="utf-8") as _file:
+    _table = json.load(_file)
+
+LOWEST, HIGHEST = _table["lowest"], _table["highest"]
+WORTHS = _table["worths"]
+QUESTION = WORTHS["Question"]
+
+
+def score_after(score, change):
+    """The meter's value after CHANGE, kept within its bounds."""
+    return min(max(score + change, LOWEST), HIGHEST)

@@ -17,7 +17,9 @@ endforeach()
 
 # add_quiz_program(NAME DESKTOP_ID id UNITS unit... PICTURES file...), called
 # from the program's folder, which holds Forms.cpp (what the frame needs of a
-# program, frame/Program.h), its main menu Unit1.json and every unit named.
+# program, frame/Program.h), its main menu Unit1.json and, for every unit
+# named, its definition UnitN.json and, where the window has code of its
+# own, UnitN.cpp. The exercise sheet's code (Unit7) is the frame's.
 # Makes the library NAME-windows (all windows, for the program and its
 # tests) and the executable NAME. DESKTOP_ID names the program's desktop
 # entry and AppStream metadata (desktop/<id>.*), which cmake/Install.cmake
@@ -30,7 +32,9 @@ function(add_quiz_program name)
 
     set(sources ${frame}/Unit1.cpp ${frame}/Unit10.cpp Forms.cpp)
     foreach(unit IN LISTS QUIZ_UNITS)
-        list(APPEND sources ${unit}.cpp)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${unit}.cpp)
+            list(APPEND sources ${unit}.cpp)
+        endif()
     endforeach()
     add_library(${windows} STATIC ${sources})
     target_include_directories(${windows} PUBLIC ${frame} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})

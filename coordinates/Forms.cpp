@@ -2,15 +2,17 @@
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit10.h"
-#include "Unit2.h"
 #include "Unit7.h"
 #include "vcl/Application.h"
+
+// The rules window: a picture of the axes and what it says, no code.
+static vcl::TForm *Form2 = nullptr;
 
 // In their order of creation.
 void CreateProgramForms()
 {
     vcl::Application->CreateForm(Form1);
-    vcl::Application->CreateForm(Form2);
+    vcl::Application->CreateForm(Form2, QStringLiteral("Unit2"));
     vcl::Application->CreateForm(Form7);
     vcl::Application->CreateForm(AboutBox);
 }

@@ -3,10 +3,6 @@
 #include "Unit1.h"
 #include "Unit10.h"
 #include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
 #include "Unit7.h"
 #include "vcl/Application.h"
 
@@ -15,10 +11,10 @@ void CreateProgramForms()
 {
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(Form2);
-    vcl::Application->CreateForm(Form3);
-    vcl::Application->CreateForm(Form4);
-    vcl::Application->CreateForm(Form5);
-    vcl::Application->CreateForm(Form6);
+    vcl::Application->CreateForm(Form3, QStringLiteral("Unit3"));
+    vcl::Application->CreateForm(Form4, QStringLiteral("Unit4"));
+    vcl::Application->CreateForm(Form5, QStringLiteral("Unit5"));
+    vcl::Application->CreateForm(Form6, QStringLiteral("Unit6"));
     vcl::Application->CreateForm(Form7);
     vcl::Application->CreateForm(AboutBox);
 }

@@ -1,12 +1,9 @@
 #include "Unit2.h"
 
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
 #include "vcl/Handlers.h"
 
 TForm2 *Form2 = nullptr;
+vcl::TForm *Form3 = nullptr, *Form4 = nullptr, *Form5 = nullptr, *Form6 = nullptr;
 
 TForm2::TForm2()
     : TForm(QStringLiteral(":/forms/Unit2.json"), handlersOf(this, {

@@ -15,3 +15,6 @@ public:
 };
 
 extern TForm2 *Form2;
+
+// The rule windows it opens: each its definition alone, no code.
+extern vcl::TForm *Form3, *Form4, *Form5, *Form6;

@@ -34,6 +34,15 @@ public:
         adopt(std::move(form));
     }
 
+    // A window with no code of its own: built from the definition of its
+    // unit alone (":/forms/<unit>.json"), with no click handlers.
+    void CreateForm(TForm *&reference, const QString &unit)
+    {
+        auto form = std::make_unique<TForm>(QStringLiteral(":/forms/%1.json").arg(unit), TForm::HandlerTable{});
+        reference = form.get();
+        adopt(std::move(form));
+    }
+
     // Shows the main window and runs the event loop until the program is
     // told to end.
     void Run();

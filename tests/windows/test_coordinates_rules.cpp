@@ -3,9 +3,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "Program.h"
 #include "RunningProgram.h"
 #include "Unit1.h"
-#include "Unit2.h"
 
 using vcl::Application;
 
@@ -19,10 +19,10 @@ void whileOpen(RunningProgram &program, const std::function<void()> &inside)
     program.showMainWindow();
     soon([&] {
         inside();
-        Form2->close();
+        RulesWindow()->close();
     });
     Form1->Find<vcl::TButton>("Button3")->click();
-    QVERIFY(Form2->isHidden() && Form1->Enabled());
+    QVERIFY(RulesWindow()->isHidden() && Form1->Enabled());
 }
 
 }  // namespace
@@ -40,17 +40,17 @@ void CoordinatesRules::opensWholeAtItsDesignSize()
 {
     RunningProgram program("/usr/bin/coordinates-quiz.bin");
     whileOpen(program, [] {
-        QCOMPARE(QApplication::activeModalWidget(), Form2);
+        QCOMPARE(QApplication::activeModalWidget(), RulesWindow());
         QVERIFY(!Form1->Enabled());
-        QCOMPARE(Form2->windowTitle(), QString("Ragulki Wspólrzędnych"));
-        QCOMPARE(Form2->pos(), QPoint(241, 119));
-        QCOMPARE(Form2->ClientSize(), QSize(688, 478));
-        QVERIFY(!Form2->verticalScrollBar()->isVisible());
-        QVERIFY(!Form2->horizontalScrollBar()->isVisible());
-        auto *axes = Form2->Find<vcl::TImage>("Image2");
+        QCOMPARE(RulesWindow()->windowTitle(), QString("Ragulki Wspólrzędnych"));
+        QCOMPARE(RulesWindow()->pos(), QPoint(241, 119));
+        QCOMPARE(RulesWindow()->ClientSize(), QSize(688, 478));
+        QVERIFY(!RulesWindow()->verticalScrollBar()->isVisible());
+        QVERIFY(!RulesWindow()->horizontalScrollBar()->isVisible());
+        auto *axes = RulesWindow()->Find<vcl::TImage>("Image2");
         QCOMPARE(axes->geometry(), axesPlace);
         QCOMPARE(axes->Picture().size(), axesPlace.size());
-        QCOMPARE(Form2->Find<vcl::TImage>("Image1")->geometry(), QRect(0, 0, 688, 478));
+        QCOMPARE(RulesWindow()->Find<vcl::TImage>("Image1")->geometry(), QRect(0, 0, 688, 478));
     });
 }
 
@@ -58,14 +58,14 @@ void CoordinatesRules::tabMovesTheFocusNowhere()
 {
     RunningProgram program("/usr/bin/coordinates-quiz.bin");
     whileOpen(program, [] {
-        QVERIFY(Form2->TabOrder().empty());
+        QVERIFY(RulesWindow()->TabOrder().empty());
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(Form2, Qt::Key_Tab);
+            QTest::keyClick(RulesWindow(), Qt::Key_Tab);
             QWidget *focused = QApplication::focusWidget();
-            QVERIFY(!focused || !Form2->isAncestorOf(focused));
+            QVERIFY(!focused || !RulesWindow()->isAncestorOf(focused));
         }
-        QCOMPARE(Form2->VertScrollPosition(), 0);
-        QVERIFY(Form2->isVisible());
+        QCOMPARE(RulesWindow()->VertScrollPosition(), 0);
+        QVERIFY(RulesWindow()->isVisible());
     });
 }
 
@@ -88,21 +88,21 @@ void CoordinatesRules::scrollBarsComeWhenThePictureDoesNotFit()
     QFETCH(bool, down);
     RunningProgram program("/usr/bin/coordinates-quiz.bin");
     whileOpen(program, [&] {
-        Form2->resize(client);
-        QCOMPARE(Form2->horizontalScrollBar()->isVisible(), across);
-        QCOMPARE(Form2->verticalScrollBar()->isVisible(), down);
+        RulesWindow()->resize(client);
+        QCOMPARE(RulesWindow()->horizontalScrollBar()->isVisible(), across);
+        QCOMPARE(RulesWindow()->verticalScrollBar()->isVisible(), down);
 
         // The background follows the window; the axes picture keeps its
         // place and can be reached to its far corner.
-        const QSize view = Form2->ClientSize();
-        QCOMPARE(Form2->Find<vcl::TImage>("Image1")->geometry(), QRect(QPoint(0, 0), view.expandedTo(QSize(604, 450))));
-        auto *axes = Form2->Find<vcl::TImage>("Image2");
+        const QSize view = RulesWindow()->ClientSize();
+        QCOMPARE(RulesWindow()->Find<vcl::TImage>("Image1")->geometry(), QRect(QPoint(0, 0), view.expandedTo(QSize(604, 450))));
+        auto *axes = RulesWindow()->Find<vcl::TImage>("Image2");
         QCOMPARE(axes->geometry(), axesPlace);
-        Form2->horizontalScrollBar()->setValue(Form2->horizontalScrollBar()->maximum());
-        Form2->SetVertScrollPosition(Form2->verticalScrollBar()->maximum());
-        const QPoint farCorner = axes->mapTo(Form2->viewport(), QPoint(axes->width(), axes->height()));
+        RulesWindow()->horizontalScrollBar()->setValue(RulesWindow()->horizontalScrollBar()->maximum());
+        RulesWindow()->SetVertScrollPosition(RulesWindow()->verticalScrollBar()->maximum());
+        const QPoint farCorner = axes->mapTo(RulesWindow()->viewport(), QPoint(axes->width(), axes->height()));
         QVERIFY(farCorner.x() <= view.width() && farCorner.y() <= view.height());
-        Form2->resize(688, 478);
+        RulesWindow()->resize(688, 478);
     });
 }
 

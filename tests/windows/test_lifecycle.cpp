@@ -8,7 +8,6 @@
 #include "Unit1.h"
 #include "Unit10.h"
 #include "Unit2.h"
-#include "Unit3.h"
 #include "Unit7.h"
 #include "vcl/MessageBox.h"
 

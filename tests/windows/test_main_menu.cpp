@@ -11,8 +11,6 @@
 #include "RunningProgram.h"
 #include "Unit1.h"
 #include "Unit10.h"
-#include "Unit2.h"
-#include "Unit7.h"
 #include "vcl/ClassicLook.h"
 #include "vcl/Jpeg.h"
 #include "vcl/Pictures.h"

@@ -6,7 +6,8 @@ import subprocess
 import sys
 
 folder, runs = sys.argv[1], int(sys.argv[2])
-programs = ["fractions-quiz", "coordinates-quiz"]
+with open(os.path.join(folder, "programs.txt"), encoding="utf-8") as listed:
+    programs = listed.read().split()
 
 
 def samples(*command, launch=False):

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Benchmarks of both programs on a virtual X screen, printing medians:
+# Benchmarks of every program on a virtual X screen, printing medians:
 #   bash bench/run.sh [RUNS]
 # Start-up runs RUNS times (default 21) per program, beside an empty Qt
 # program; the other measurements run fewer times, each giving many samples.
@@ -9,7 +9,7 @@ build="$root/build"
 runs=${1:-21}
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench-launch bench-empty bench-fractions-quiz bench-coordinates-quiz >/dev/null
+cmake --build "$build" -j"$(nproc)" --target benchmarks >/dev/null
 # No window manager: windows appear as soon as they are mapped. Without
 # -noreset the server starts afresh whenever its last client leaves, and
 # every program would wait for that. A session message bus, as a desktop

@@ -27,6 +27,7 @@ endforeach()
 function(add_quiz_program name)
     cmake_parse_arguments(QUIZ "" "DESKTOP_ID" "UNITS;PICTURES" ${ARGN})
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name} ${QUIZ_DESKTOP_ID})
+    set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAM_NAMES ${name})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
     set(windows ${name}-windows)
 

@@ -151,9 +151,10 @@ class Desktop:
         writes the number when it takes clients. It must not reset when its
         last client leaves: a client that connects during the reset (the
         window manager just after setxkbmap, the program after a probe) is
-        refused."""
-        for _ in range(20):
-            number = str(random.randrange(1000, 10000))
+        refused. E2E_DISPLAY, when set, names the one number to take."""
+        chosen = os.environ.get("E2E_DISPLAY", "").lstrip(":")
+        for _ in range(1 if chosen else 20):
+            number = chosen or str(random.randrange(1000, 10000))
             reader, writer = os.pipe()
             server = self._spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
                                   "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
@@ -164,7 +165,7 @@ class Desktop:
             server.kill()
             server.wait()
             self.processes.remove(server)
-        raise Failure("Xvfb found no free display")
+        raise Failure(f"display :{chosen} is taken" if chosen else "Xvfb found no free display")
 
     # Commands on this display.
 

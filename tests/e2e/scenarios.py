@@ -16,20 +16,22 @@ ADDITION_TITLE = "Dodawanie Ulamków Zwyklych!"
 ABOUT_BUTTON = (40, 344, 153, 57)    # main menu's Button2
 ADDITION_BUTTON = (48, 64, 169, 65)  # rules menu's Button1
 
-# Where each sheet's view begins when first opened: fractions at its stored
-# position, coordinates scrolled up from 863 to show its first button.
-FIRST_VIEW = {"fractions": 13, "coordinates": 312}
-# The questions answered, by their names in the sheet's definition: right,
-# wrong and right again, all with their message first, the last clear of
-# the message box.
-ANSWERED = {"fractions": ("1a", "1b", "2a"), "coordinates": ("1a", "1b", "1c")}
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def window_definition(program, unit):
     """A window's definition, as the program builds the window from it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", program, unit)
-    with open(path, encoding="utf-8") as file:
+    with open(os.path.join(HERE, "..", "..", program, unit), encoding="utf-8") as file:
         return json.load(file)
+
+
+def expected(program):
+    """What the tests expect of the program in folder PROGRAM, written by
+    hand in its tests.json: among others, where its sheet's view begins when
+    first opened ("first view"), and the questions answered here, right,
+    wrong and right again, all with their message first, the last clear of
+    the message box ("answered")."""
+    return window_definition(program, "tests.json")
 
 
 def sheet_layout(program):
@@ -38,12 +40,12 @@ def sheet_layout(program):
     definition = window_definition(program, "Unit7.json")
     rects = {c["Name"]: (c.get("Left"), c.get("Top"), c.get("Width"), c.get("Height")) for c in definition["Controls"]}
     questions = {question["Question"]: question for question in definition["Questions"]}
-    first, second, third = (questions[name] for name in ANSWERED[program])
+    first, second, third = (questions[name] for name in expected(program)["answered"])
     if second["WrongTiming"] != "MessageFirst":
         raise Failure(f"question {second['Question']} hides its pair before its message")
     layout = {
         "at": (definition["Left"], definition["Top"]),
-        "view": FIRST_VIEW[program],
+        "view": expected(program)["first view"],
         "right": rects[first["Right"]],
         "partner": rects[first["Wrong"]],
         "wrong": rects[second["Wrong"]],
@@ -202,7 +204,7 @@ def menu_and_sheet(desktop, program, executable):
     if right == wrong:
         raise Failure("a wrong answer showed the right-answer message box")
 
-    if program == "coordinates":
+    if not sheet.in_view(layout["gauge"]):
         # The score panel lies above the first view: a click in the scroll
         # bar's track above its thumb pages up to the top.
         x, y, width, _ = desktop.client_area(sheet.window)

@@ -6,11 +6,9 @@ BUTTON is "first" or "second": which button of each question is pressed
 (the other one goes with it), so that two runs press every button."""
 
 from desktop import BUTTON_FACE, WHITE, Failure, run
-from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, RULES_TITLE, SHEET_TITLE, Sheet, centre, window_definition
+from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, SHEET_TITLE, Sheet, centre, expected, window_definition
 
-CONTENT_HEIGHT = {"fractions": 1711, "coordinates": 4505}
 ARROW_STEP = 8
-RULES_TITLES = {"fractions": RULES_TITLE, "coordinates": "Ragulki Wspólrzędnych"}
 BAR = 16  # the width of the scroll bar and the height of its arrow boxes
 
 
@@ -87,8 +85,9 @@ def check_frames_inside(desktop, program):
     focus is on the main menu's exercises button again."""
     desktop.check_frame_on_screen(desktop.main_window)
     # Down goes from the exercises button to the rules button.
-    rules = open_and_check(desktop, RULES_TITLES[program], lambda: desktop.key("Down", "Return"))
-    titles = [RULES_TITLES[program]]
+    rules_title = window_definition(program, "Unit2.json")["Caption"]
+    rules = open_and_check(desktop, rules_title, lambda: desktop.key("Down", "Return"))
+    titles = [rules_title]
     if program == "fractions":
         open_and_check(desktop, ADDITION_TITLE, lambda: click_on(desktop, rules, ADDITION_BUTTON))
         titles.insert(0, ADDITION_TITLE)
@@ -110,7 +109,7 @@ def small_screen(desktop, program, which, executable):
 
     window = open_and_check(desktop, SHEET_TITLE, lambda: desktop.key("Return"))
     sheet = Sheet(desktop, window, 0)
-    bar = ScrollBar(desktop, sheet, CONTENT_HEIGHT[program])
+    bar = ScrollBar(desktop, sheet, expected(program)["sheet content height"])
 
     def view_showing(control, near):
         """The view at which CONTROL, a button, is drawn, near the view

@@ -22,12 +22,6 @@ using vcl::Application;
 
 namespace {
 
-#ifdef COORDINATES_QUIZ
-const char *const kExecutable = "/usr/bin/coordinates-quiz";
-#else
-const char *const kExecutable = "/usr/bin/fractions-quiz";
-#endif
-
 const Qt::Key kKeys[] = {
     Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
     Qt::Key_Enter, Qt::Key_Space,  Qt::Key_Escape, Qt::Key_A,     Qt::Key_Z,  Qt::Key_X,    Qt::Key_5,
@@ -386,7 +380,7 @@ void RandomWalk::walk()
     QFETCH(quint32, seed);
     const int steps = qEnvironmentVariableIntValue("WALK_STEPS") > 0 ? qEnvironmentVariableIntValue("WALK_STEPS") : 3000;
     g_testLibraryHandler = qInstallMessageHandler(dropPlatformNotices);
-    RunningProgram program(kExecutable);
+    RunningProgram program(programundertest::executable());
     program.showMainWindow();
     Walk walk(seed, steps);
     QCOMPARE(walk.unknownButtons(), QString());

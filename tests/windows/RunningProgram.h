@@ -11,11 +11,12 @@
 #include <functional>
 
 #include "Program.h"
+#include "ProgramUnderTest.h"
 #include "vcl/Application.h"
 
 class RunningProgram {
 public:
-    explicit RunningProgram(const char *executable = "/usr/bin/fractions-quiz.bin")
+    explicit RunningProgram(const char *executable = programundertest::executable())
         : m_arg0(executable), m_argv{m_arg0.data(), nullptr}, m_application(m_argc, m_argv)
     {
         vcl::Application->Initialize();

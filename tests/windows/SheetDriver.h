@@ -1,8 +1,8 @@
 // Drives a program's exercise sheet as a pupil does: opening it from the
 // main menu, pressing answer buttons and closing the message boxes. The
 // questions come from the list in the sheet's definition; what the pupil
-// must be told comes from the tests' scoring table; how tall each sheet is
-// is stated here, once.
+// must be told comes from the tests' scoring table, how tall each sheet is
+// from the program's tests.json.
 #pragma once
 
 #include <QMessageBox>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramUnderTest.h"
 #include "RunningProgram.h"
 #include "ScoringTable.h"
 #include "Unit1.h"
@@ -66,7 +67,7 @@ const QStringList hideFirstButtons = {"Button16", "Button18", "Button22", "Butto
 // bottom of its lowest label or figure.
 inline int contentHeight()
 {
-    return vcl::Application->Title().startsWith(QLatin1String("coordinates"), Qt::CaseInsensitive) ? 4505 : 1711;
+    return programundertest::expected()["sheet content height"].toInt();
 }
 
 // The questions as the sheet's definition lists them, in sheet order.

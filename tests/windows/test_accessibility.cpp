@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ProgramUnderTest.h"
 #include "SheetDriver.h"
 #include "Unit10.h"
 #include "SpokenTable.h"
@@ -28,45 +29,30 @@ struct Expected {
 
 const QString menuTitle = "Zorbinek By Gorlax";
 
-// An answer button says its section's heading, task and figure, its
-// question and its own caption; nothing labels it, so that no screen
-// reader leaves out a word of it as already said.
-#ifdef COORDINATES_QUIZ
-const char *const program = "/usr/bin/coordinates-quiz.bin";
-const std::vector<Expected> sheetTree = {
-    {"", QAccessible::Window, "Ćwiczenia!", ""},
-    {"Label2", QAccessible::StaticText, spoken("Cwiczenia!"), ""},
-    {"Label1", QAccessible::StaticText, spoken("a)"), ""},
-    {"Button1", QAccessible::Button, told({"1. Odczytaj", "Rysunek 1", "a)", "A (4,6)"}), ""},
-    {"Button2", QAccessible::Button, told({"1. Odczytaj", "Rysunek 1", "a)", "A (6,4)"}), ""},
-    {"Button8", QAccessible::Button,
-     told({"2.Zadanie",
-           "W układzie wspólrzędnych zaznaczono punkty: \nA = (-5,1) , B = (-3,3) , C = (1,3).\n"
-           "Zaznacz punkt D tak aby czworokąt ABCD był równoległobokiem.\nPodaj wspólrzędne D.  ",
-           "Rysunek 2", "D = ", "D (-1,1)"}),
-     ""},
-    {"Memo2", QAccessible::EditableText, spoken("2.Zadanie"), ""},
-    {"Memo1", QAccessible::EditableText, spoken("6. Zadanie Specjalne!"), ""},
-    {"Button29", QAccessible::Button, told({"6. Zadanie Specjalne!", "(0,-4) i (-8,7) i (0,2) i (7,5)"}), ""},
-    {"Gauge1", QAccessible::ProgressBar, spoken("Twoje wyniki :"), "Label4"},
-    {"Image1", QAccessible::Graphic, "Tło, zielone liście", ""},
-    {"Image2", QAccessible::Graphic, "Układ współrzędnych z zaznaczonymi punktami A, B, C i D", ""},
-};
-#else
-const char *const program = "/usr/bin/fractions-quiz.bin";
-const std::vector<Expected> sheetTree = {
-    {"", QAccessible::Window, "Ćwiczenia!", ""},
-    {"Label2", QAccessible::StaticText, spoken("Cwiczenia!"), ""},
-    {"Label1", QAccessible::StaticText, spoken("a) 7/9 * 4 = "), ""},
-    {"Button1", QAccessible::Button, told({"1. Oblicz", "a) 7/9 * 4 = ", "3       1/9"}), ""},
-    {"Button2", QAccessible::Button, told({"1. Oblicz", "a) 7/9 * 4 = ", "2       5/9"}), ""},
-    {"Button19", QAccessible::Button, told({"4. Oblicz", "a)5      1/3 + 1/6=", "5     3/6"}), ""},
-    {"Memo1", QAccessible::EditableText, spoken("6. Zadanie Specjalne!"), ""},
-    {"Button29", QAccessible::Button, told({"6. Zadanie Specjalne!", "17,5 zl"}), ""},
-    {"Gauge1", QAccessible::ProgressBar, spoken("Twoje wyniki :"), "Label4"},
-    {"Image1", QAccessible::Graphic, "Tło, stos monet", ""},
-};
-#endif
+// What a screen reader is to find on the sheet, from the program's
+// tests.json: each control's role and name, given as it stands, as the
+// spoken form of one visible text, or as visible texts told one after
+// another; and the control that labels it. An answer button says its
+// section's heading, task and figure, its question and its own caption;
+// nothing labels it, so that no screen reader leaves out a word of it as
+// already said.
+std::vector<Expected> sheetTree()
+{
+    std::vector<Expected> rows;
+    for (const QJsonValue &row : programundertest::expected()["sheet as heard"].toArray()) {
+        QString name = row["name"].toString();
+        if (row["spoken"].isString())
+            name = spoken(row["spoken"].toString());
+        if (row["told"].isArray())
+            name = told(row["told"].toVariant().toStringList());
+        bool known = false;
+        const int role = QMetaEnum::fromType<QAccessible::Role>().keyToValue(qPrintable(row["role"].toString()), &known);
+        if (!known)
+            qFatal("no role %s", qPrintable(row["role"].toString()));
+        rows.push_back({row["control"].toString(), QAccessible::Role(role), name, row["labelled by"].toString()});
+    }
+    return rows;
+}
 
 // The interfaces reachable from a window's, by their objects' names, as a
 // screen reader walks them.
@@ -178,7 +164,7 @@ private slots:
             walk(window, found);
             found[""] = window;
             QVERIFY(window->state().modal);
-            for (const Expected &expected : sheetTree) {
+            for (const Expected &expected : sheetTree()) {
                 QVERIFY2(found.count(expected.control), qPrintable("not reachable: " + expected.control));
                 QAccessibleInterface *node = found[expected.control];
                 QCOMPARE(node->role(), expected.role);
@@ -318,7 +304,7 @@ private slots:
     }
 
 private:
-    RunningProgram m_program{program};
+    RunningProgram m_program{programundertest::executable()};
 };
 
 QTEST_APPLESS_MAIN(Accessibility)

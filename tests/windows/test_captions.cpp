@@ -10,17 +10,12 @@
 
 #include <vector>
 
+#include "ProgramUnderTest.h"
 #include "RunningProgram.h"
 
 using vcl::Application;
 
 namespace {
-
-#ifdef COORDINATES_QUIZ
-const char *const program = "/usr/bin/coordinates-quiz";
-#else
-const char *const program = "/usr/bin/fractions-quiz";
-#endif
 
 // A button's face: inside its two-pixel bevel (three with the default
 // button's black frame) and the dotted focus rectangle just inside that.
@@ -132,7 +127,7 @@ private slots:
     void inkInsideTheFace();
 
 private:
-    RunningProgram m_program{program};
+    RunningProgram m_program{programundertest::executable()};
 };
 
 // Labels take their widths when their windows are first shown.

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ProgramUnderTest.h"
 #include "RunningProgram.h"
 #include "Unit1.h"
 #include "Unit10.h"
@@ -18,17 +19,22 @@
 using vcl::Application;
 using vcl::TButton;
 
-#ifdef COORDINATES_QUIZ
-static const char *const program = "/usr/bin/coordinates-quiz";
-static const QStringList captions = {"Cwiczenia!", "Regulki Wspólrzędnych", "About"};
-static const QString title = " ..::Uklad Wspólrzędnych::..";
-static const QString product = "Mirvatka!";
-#else
-static const char *const program = "/usr/bin/fractions-quiz";
-static const QStringList captions = {"Cwiczenia z Ulamkami zwyklymi", "Regulki Ulamków zwyklych", "About"};
-static const QString title = "             ..::Trapelko::..";
-static const QString product = "Trapelko!";
-#endif
+using namespace programundertest;
+
+// The main menu's texts as the program's definition gives them, and its
+// product as the tests expect it.
+static const char *const program = executable();
+static const QJsonObject menu = definition(QStringLiteral("Unit1"));
+static const QString title = control(menu, QStringLiteral("Label1"))["Caption"].toString();
+static const QString product = expected()["product"].toString() + QLatin1Char('!');
+
+static QStringList captions()
+{
+    QStringList captions;
+    for (const char *name : {"Button1", "Button3", "Button2"})
+        captions << control(menu, QString::fromLatin1(name))["Caption"].toString();
+    return captions;
+}
 
 static TButton *button(vcl::TForm *form, const char *name)
 {
@@ -58,7 +64,7 @@ void MainMenu::showsItsOwnTexts()
 {
     RunningProgram running(program);
     QCOMPARE(Form1->windowTitle(), QString("Zorbinek By Gorlax"));
-    QCOMPARE(QStringList({button(Form1, "Button1")->text(), button(Form1, "Button3")->text(), button(Form1, "Button2")->text()}), captions);
+    QCOMPARE(QStringList({button(Form1, "Button1")->text(), button(Form1, "Button3")->text(), button(Form1, "Button2")->text()}), captions());
     auto *label = Form1->Find<vcl::TLabel>("Label1");
     QCOMPARE(label->Caption(), title);
     // Sized to the whole text, leading blanks included, once the window is

@@ -7,6 +7,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <vector>
+
+#include "ProgramUnderTest.h"
 #include "RunningProgram.h"
 
 using vcl::Application;
@@ -14,27 +20,26 @@ using vcl::Application;
 namespace {
 
 struct TextBox {
-    const char *window;
-    const char *memo;
+    QString window;
+    QString memo;
     int lines;  // of its text
 };
 
-#ifdef COORDINATES_QUIZ
-const char *const program = "/usr/bin/coordinates-quiz";
-const TextBox textBoxes[] = {
-    {"Form7", "Memo1", 2},
-    {"Form7", "Memo2", 4},
-};
-#else
-const char *const program = "/usr/bin/fractions-quiz";
-const TextBox textBoxes[] = {
-    {"Form3", "Memo1", 27},
-    {"Form4", "Memo1", 29},
-    {"Form5", "Memo1", 27},
-    {"Form6", "Memo1", 31},
-    {"Form7", "Memo1", 6},
-};
-#endif
+// Every text box the program's window definitions hold, by window and name.
+const std::vector<TextBox> &textBoxes()
+{
+    static const std::vector<TextBox> boxes = [] {
+        std::vector<TextBox> boxes;
+        for (const QString &file : QDir(QStringLiteral(PROGRAM_FOLDER)).entryList({QStringLiteral("Unit*.json")}, QDir::Files, QDir::Name)) {
+            const QJsonObject window = programundertest::definition(QFileInfo(file).completeBaseName());
+            for (const QJsonValue &control : window["Controls"].toArray())
+                if (control["Kind"].toString() == QLatin1String("TMemo"))
+                    boxes.push_back({window["Name"].toString(), control["Name"].toString(), int(control["Lines"].toArray().size())});
+        }
+        return boxes;
+    }();
+    return boxes;
+}
 
 vcl::TForm *formNamed(const QString &name)
 {
@@ -54,37 +59,38 @@ QString where(const TextBox &box, int line)
 class TextBoxes : public QObject {
     Q_OBJECT
 private slots:
-    void theTableHoldsEveryTextBox();
+    void theWindowsHoldTheBoxesTheirDefinitionsList();
     void everyLineShowsWhole_data();
     void everyLineShowsWhole();
 };
 
-void TextBoxes::theTableHoldsEveryTextBox()
+void TextBoxes::theWindowsHoldTheBoxesTheirDefinitionsList()
 {
-    RunningProgram running(program);
+    RunningProgram running(programundertest::executable());
     QStringList found;
     for (vcl::TForm *form : Application->Forms())
         for (const vcl::TMemo *memo : form->findChildren<vcl::TMemo *>())
             found << form->Name() + ' ' + memo->objectName();
     QStringList listed;
-    for (const TextBox &box : textBoxes)
+    for (const TextBox &box : textBoxes())
         listed << QStringLiteral("%1 %2").arg(box.window, box.memo);
     found.sort();
+    listed.sort();
     QCOMPARE(found, listed);
 }
 
 void TextBoxes::everyLineShowsWhole_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(textBoxes)); ++i)
-        QTest::newRow(QByteArray(textBoxes[i].window) + ' ' + textBoxes[i].memo) << i;
+    for (int i = 0; i < int(textBoxes().size()); ++i)
+        QTest::newRow(qPrintable(textBoxes()[i].window + ' ' + textBoxes()[i].memo)) << i;
 }
 
 void TextBoxes::everyLineShowsWhole()
 {
     QFETCH(int, index);
-    const TextBox &box = textBoxes[index];
-    RunningProgram running(program);
+    const TextBox &box = textBoxes()[index];
+    RunningProgram running(programundertest::executable());
     vcl::TForm *form = formNamed(box.window);
     auto *memo = form->Find<vcl::TMemo>(box.memo);
     form->show();

@@ -15,17 +15,46 @@ foreach(font IN LISTS QUIZ_FONT_FILES)
     endif()
 endforeach()
 
-# add_quiz_program(NAME DESKTOP_ID id UNITS unit... PICTURES file...), called
-# from the program's folder, which holds Forms.cpp (what the frame needs of a
+# The pictures that window definitions name, each once, in order; a name
+# with no file in assets/ is a configure error.
+function(quiz_pictures out)
+    set(pictures)
+    foreach(definition IN LISTS ARGN)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${definition})
+        file(STRINGS ${definition} lines REGEX "\"Picture\": *\"[^\"]+\"")
+        foreach(line IN LISTS lines)
+            string(REGEX MATCH "\"Picture\": *\"([^\"]+)\"" found "${line}")
+            if(NOT EXISTS ${PROJECT_SOURCE_DIR}/assets/${CMAKE_MATCH_1})
+                message(FATAL_ERROR "${definition} names the picture ${CMAKE_MATCH_1}, which assets/ does not hold")
+            endif()
+            list(APPEND pictures ${CMAKE_MATCH_1})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES pictures)
+    set(${out} ${pictures} PARENT_SCOPE)
+endfunction()
+
+# add_quiz_program(NAME PRODUCT name DESKTOP_ID id UNITS unit...), called from
+# the program's folder, which holds Forms.cpp (what the frame needs of a
 # program, frame/Program.h), its main menu Unit1.json and, for every unit
 # named, its definition UnitN.json and, where the window has code of its
-# own, UnitN.cpp. The exercise sheet's code (Unit7) is the frame's.
+# own, UnitN.cpp. The exercise sheet's code (Unit7) is the frame's. Every
+# picture the definitions name, the About box's included, is built in.
 # Makes the library NAME-windows (all windows, for the program and its
-# tests) and the executable NAME. DESKTOP_ID names the program's desktop
-# entry and AppStream metadata (desktop/<id>.*), which cmake/Install.cmake
-# installs for every program listed in the global property QUIZ_PROGRAMS.
+# tests) and the executable NAME. PRODUCT is the name the About box shows;
+# DESKTOP_ID names the program's desktop entry and AppStream metadata
+# (desktop/<id>.*), which cmake/Install.cmake installs for every program
+# listed in the global property QUIZ_PROGRAMS.
 function(add_quiz_program name)
-    cmake_parse_arguments(QUIZ "" "DESKTOP_ID" "UNITS;PICTURES" ${ARGN})
+    cmake_parse_arguments(QUIZ "" "PRODUCT;DESKTOP_ID" "UNITS" ${ARGN})
+    if(QUIZ_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "add_quiz_program(${name}): unknown arguments ${QUIZ_UNPARSED_ARGUMENTS}")
+    endif()
+    foreach(field PRODUCT DESKTOP_ID UNITS)
+        if(NOT QUIZ_${field})
+            message(FATAL_ERROR "add_quiz_program(${name}) in ${CMAKE_CURRENT_SOURCE_DIR} gives no ${field}")
+        endif()
+    endforeach()
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name} ${QUIZ_DESKTOP_ID})
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAM_NAMES ${name})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
@@ -40,6 +69,7 @@ function(add_quiz_program name)
     add_library(${windows} STATIC ${sources})
     target_include_directories(${windows} PUBLIC ${frame} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${windows} PUBLIC vcl sheet)
+    target_compile_definitions(${windows} PRIVATE PROGRAM_PRODUCT="${QUIZ_PRODUCT}")
 
     set(resources)
     macro(add_resource file alias)
@@ -51,7 +81,12 @@ function(add_quiz_program name)
     foreach(unit IN LISTS QUIZ_UNITS)
         add_resource(${CMAKE_CURRENT_SOURCE_DIR}/${unit}.json forms/${unit}.json)
     endforeach()
-    foreach(picture IN LISTS QUIZ_PICTURES)
+    set(definitions ${CMAKE_CURRENT_SOURCE_DIR}/Unit1.json ${frame}/Unit10.json)
+    foreach(unit IN LISTS QUIZ_UNITS)
+        list(APPEND definitions ${CMAKE_CURRENT_SOURCE_DIR}/${unit}.json)
+    endforeach()
+    quiz_pictures(pictures ${definitions})
+    foreach(picture IN LISTS pictures)
         add_resource(${PROJECT_SOURCE_DIR}/assets/${picture} assets/${picture})
     endforeach()
     add_resource(${PROJECT_SOURCE_DIR}/assets/mainicon.ico assets/mainicon.ico)

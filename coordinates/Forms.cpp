@@ -1,4 +1,4 @@
-// What coordinates-quiz gives the shared frame: its name and its windows.
+// What coordinates-quiz gives the shared frame: its windows.
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit10.h"
@@ -15,11 +15,6 @@ void CreateProgramForms()
     vcl::Application->CreateForm(Form2, QStringLiteral("Unit2"));
     vcl::Application->CreateForm(Form7);
     vcl::Application->CreateForm(AboutBox);
-}
-
-QString ProductName()
-{
-    return QStringLiteral("Mirvatka");
 }
 
 vcl::TForm *RulesWindow()

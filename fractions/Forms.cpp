@@ -1,4 +1,4 @@
-// What fractions-quiz gives the shared frame: its name and its windows.
+// What fractions-quiz gives the shared frame: its windows.
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit10.h"
@@ -17,11 +17,6 @@ void CreateProgramForms()
     vcl::Application->CreateForm(Form6, QStringLiteral("Unit6"));
     vcl::Application->CreateForm(Form7);
     vcl::Application->CreateForm(AboutBox);
-}
-
-QString ProductName()
-{
-    return QStringLiteral("Trapelko");
 }
 
 vcl::TForm *RulesWindow()

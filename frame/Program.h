@@ -3,14 +3,9 @@
 // (Unit1.json, with its title picture) beside its own windows.
 #pragma once
 
-#include <QString>
-
 namespace vcl {
 class TForm;
 }
-
-// The product's name, which the About box shows.
-QString ProductName();
 
 // Creates every window of the program, in its fixed order; the first is the
 // main window.

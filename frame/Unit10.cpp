@@ -1,13 +1,11 @@
 #include "Unit10.h"
 
-#include "Program.h"
-
 TAboutBox *AboutBox = nullptr;
 
 TAboutBox::TAboutBox() : TForm(QStringLiteral(":/forms/Unit10.json"), {})
 {
     // The same box in every program: its definition words the line, the
-    // program gives the name.
+    // program's registration gives the name.
     auto *product = Find<vcl::TLabel>(QStringLiteral("ProductName"));
-    product->SetCaption(product->Caption().arg(ProductName()));
+    product->SetCaption(product->Caption().arg(QStringLiteral(PROGRAM_PRODUCT)));
 }

@@ -20,8 +20,9 @@ ADDITION_BUTTON = (48, 64, 169, 65)  # rules menu's Button1
 FIRST_VIEW = {"fractions": 13, "coordinates": 312}
 # The questions answered, by their names in the sheet's definition: right,
 # wrong and right again, all with their message first, the last clear of
-# the message box.
+# the message box; and the score after each.
 ANSWERED = {"fractions": ("1a", "1b", "2a"), "coordinates": ("1a", "1b", "1c")}
+SCORES = (5, 0, 5)
 
 
 def window_definition(program, unit):
@@ -189,9 +190,9 @@ def menu_and_sheet(desktop, program, executable):
 
     # A right answer, a wrong one and another right one: the score goes 5,
     # 0, 5; both right answers show the same message, the wrong one another.
-    right = answer(desktop, sheet, layout, "right", "partner", 5)
-    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", 0)
-    right_again = answer(desktop, sheet, layout, "second right", "second partner", 5)
+    right = answer(desktop, sheet, layout, "right", "partner", SCORES[0])
+    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", SCORES[1])
+    right_again = answer(desktop, sheet, layout, "second right", "second partner", SCORES[2])
     if right != right_again:
         raise Failure("two right answers showed different message boxes")
     if right == wrong:

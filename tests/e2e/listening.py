@@ -1,0 +1,258 @@
+"""A real screen reader listening to a program on the virtual desktop:
+Debian's Orca with a Polish voice, every utterance written to a file instead
+of a loudspeaker. Everything runs inside a session bus of the script's own
+(dbus-run-session) with the desktop's private HOME, XDG_CONFIG_HOME and
+XDG_RUNTIME_DIR:
+  - speech-dispatcher, started by us on a socket of ours, with one output
+    module that appends each text it is to say to a file, after its own
+    handling of punctuation: what a voice would say, symbol names included;
+  - Orca from its own Python package under another process name, so that no
+    one looking for "orca" by name finds it, its debug output line-buffered.
+Nothing here looks for or ends a process by name: what is started is
+stopped by its process id when the desktop closes."""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+from desktop import Failure
+
+OWN_BUS = "E2E_OWN_SESSION_BUS"
+READER_NAME = "e2e-reader"  # Orca's process name here
+LOCALE = "pl_PL.UTF-8"
+DICTIONARIES = "/usr/share/speech-dispatcher/locale/pl"
+
+
+def run_in_own_session_bus():
+    """This script again under dbus-run-session, in a process group of its
+    own so that a stop reaches everything on the bus. Returns its status."""
+    environment = {key: value for key, value in os.environ.items()
+                   if key not in ("DISPLAY", "AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "SPEECHD_ADDRESS")}
+    environment[OWN_BUS] = "1"
+    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-B", *sys.argv],
+                               env=environment, start_new_session=True)
+    import signal
+    signal.signal(signal.SIGTERM, lambda *_: os.killpg(session.pid, signal.SIGTERM))
+    return session.wait()
+
+
+# The speech-dispatcher output module: each text it is given, on a line of
+# its own, appended to the speech file. The module quotes $DATA itself.
+MODULE = """GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {speech}"
+GenericLanguage "pl" "pl" "utf-8"
+AddVoice "pl" "MALE1" "pl"
+"""
+
+# The server as Debian sets it up, with that module alone, Polish, sound
+# to ALSA's null device (the module opens one, though it plays nothing), and
+# no starting of another server behind our back.
+SERVER = """LogLevel 3
+LogDir "{logs}"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DefaultLanguage "pl"
+DefaultModule tofile
+AddModule "tofile" "sd_generic" "tofile.conf"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+DisableAutoSpawn
+"""
+
+# Orca started from its package: its debug output to a line-buffered file,
+# the settings read from the folder given, and no check for other Orcas
+# (those of other people on the machine are not ours to look at).
+ENTRY = """import sys
+from ctypes import cdll
+cdll.LoadLibrary("libc.so.6").prctl(15, b"{name}", 0, 0, 0)
+sys.argv[0] = "{name}"
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+from orca import orca
+orca.getSettingsManager().activate(sys.argv[2], {{}})
+sys.exit(orca.main())
+"""
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+class Listener:
+    """Orca on DESKTOP, and what it has said so far."""
+
+    def __init__(self, desktop, checked=True):
+        self.desktop, self.checked = desktop, checked
+        self.transcript = []
+        self.expected = []  # every text waited for
+        self.as_written = []  # the first lines of steps that may say symbols
+        self.step_starts = [0]
+        work = desktop.work
+        self.speech_path = os.path.join(work, "speech.txt")
+        self.debug_path = os.path.join(work, "orca-debug.txt")
+        self.said_up_to = 0  # lines of speech taken in by the last wait
+
+    def start(self):
+        desktop, work = self.desktop, self.desktop.work
+        env = desktop.env
+        # A Polish locale of our own, made where the desktop's files are.
+        locales = os.path.join(work, "locale")
+        os.makedirs(locales)
+        subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8", os.path.join(locales, LOCALE)],
+                       check=True, capture_output=True, timeout=120)
+        open(self.speech_path, "w").close()
+        server = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        logs = os.path.join(work, "speechd-logs")
+        os.makedirs(logs)
+        write(os.path.join(server, "speechd.conf"), SERVER.format(logs=logs))
+        write(os.path.join(server, "modules", "tofile.conf"), MODULE.format(speech=self.speech_path))
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], "speechd.sock")
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        server = desktop._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", server,
+                        "--communication-method", "unix_socket", "--socket-path", socket,
+                        "--pid-file", os.path.join(work, "speechd.pid")], "speechd.log", env=env)
+        desktop.wait_until("the speech server", lambda: self._running(server, "the speech server") and os.path.exists(socket),
+                           timeout=60)
+
+        prefs = os.path.join(work, "orca")  # Orca's own defaults
+        os.makedirs(prefs)
+        entry = os.path.join(work, "reader.py")
+        write(entry, ENTRY.format(name=READER_NAME))
+        reader_env = dict(env, LOCPATH=locales, LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="pl")
+        self.process = desktop._spawn(["/usr/bin/python3", "-B", entry, self.debug_path, prefs], "reader.log",
+                                      env=reader_env)
+        # Listening once it starts taking events from the bus.
+        self.wait_for_debug("ORCA: Starting registry", timeout=90)
+
+    @staticmethod
+    def _running(process, what):
+        if process.poll() is not None:
+            raise Failure(f"{what} ended with exit code {process.returncode}")
+        return True
+
+    def wait_for_debug(self, text, timeout):
+        def there():
+            self._running(self.process, "Orca")
+            try:
+                with open(self.debug_path, encoding="utf-8", errors="replace") as debug:
+                    return text in debug.read()
+            except FileNotFoundError:  # not yet opened
+                return False
+        self.desktop.wait_until(f'Orca to log "{text}"', there, timeout)
+
+    def lines(self):
+        with open(self.speech_path, encoding="utf-8", errors="replace") as speech:
+            return [line.rstrip("\n") for line in speech]
+
+    def hear(self, what, *texts, points=(), point=None, as_written=False, timeout=30):
+        """Waits until all of TEXTS were said since the last wait, each
+        figure point of POINTS described and the sentence POINT said, then
+        takes that speech in. AS_WRITTEN speech may say symbols (a text
+        box's line read as it stands). Unchecked, it waits for anything said
+        at all, and goes on without."""
+        wanted = list(texts) + [f"Punkt {name} leży" for name in points]
+        wanted += [point] if point else []
+        start = self.said_up_to
+        wanted = [" ".join(text.split()) for text in wanted]
+        self.expected += wanted
+        if as_written:
+            self.as_written.append(start)
+
+        def all_said():
+            lines = self.lines()
+            said = " ".join(" ".join(lines[start:]).split())
+            if all(text in said for text in wanted) if self.checked else len(lines) > start:
+                self.said_up_to = len(lines)
+                return True
+            return False
+        self.transcript.append(f"[{what}]")
+        self.step_starts.append(start)
+        try:
+            self.desktop.wait_until(what, all_said, timeout)
+        except Failure:
+            said = " ".join(" ".join(self.lines()[start:]).split())
+            if self.checked:
+                missing = [text for text in wanted if text not in said]
+                raise Failure(f"{what}: not heard {missing}; heard: {said!r}") from None
+        finally:
+            self.transcript += self.lines()[start:self.said_up_to]
+
+    def steps(self):
+        """(first line, text) of each step's speech, by the waits."""
+        lines, starts = self.lines(), sorted(set(self.step_starts + [self.said_up_to]))
+        bounds = starts + [len(lines)]
+        return [(start, " ".join(" ".join(lines[start:end]).split())) for start, end in zip(bounds, bounds[1:])]
+
+    def mark(self):
+        return self.said_up_to
+
+    def said_since(self, mark):
+        return " ".join(" ".join(self.lines()[mark:]).split())
+
+    def check_no_symbol_names(self):
+        """No character a voice names and no name it gives one was said.
+        A name that is also a word the pupil is meant to hear is left out."""
+        names = symbol_names()
+        meant = set(" ".join(self.expected).split())
+        steps = self.steps()
+        said = " ".join(text for start, text in steps if start not in self.as_written)
+        heard = sorted({character for character in named_characters() if character in said} |
+                       {name for name in names if name not in meant and re.search(rf"\b{re.escape(name)}\b", said)})
+        if heard and self.checked:
+            raise Failure(f"symbols said as such: {heard}")
+
+    def save(self, path, debug_path):
+        """The transcript, each step headed by what was awaited, and Orca's
+        debug output beside it."""
+        with open(path, "w", encoding="utf-8") as file:
+            file.write("\n".join(self.transcript + ["[after the walk]"] + self.lines()[self.said_up_to:]) + "\n")
+        if os.path.exists(self.debug_path):
+            shutil.copyfile(self.debug_path, debug_path)
+
+
+def spoken_table():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "speech", "spoken-forms.json")
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
+
+
+def spoken_forms():
+    """Every visible text of the table of spoken forms with its spoken form."""
+    return {visible: form for group in spoken_table()["forms"].values() for visible, form in group.items()}
+
+
+def named_characters():
+    return spoken_table()["named"]
+
+
+def spoken(visible):
+    """What a visible text is to be said as; a text the table lacks is a
+    fault of the test."""
+    forms = spoken_forms()
+    if visible not in forms:
+        raise Failure(f"no spoken form of {visible!r} in the table")
+    return forms[visible]
+
+
+def symbol_names():
+    """The names speech-dispatcher's Polish dictionaries give the characters
+    a voice would name."""
+    names = set()
+    for dictionary in ("symbols.dic", "orca-chars.dic", "orca.dic"):
+        with open(os.path.join(DICTIONARIES, dictionary), encoding="utf-8") as file:
+            for line in file:
+                fields = line.rstrip("\n").split("\t")
+                if len(fields) >= 2 and fields[0] in named_characters() and fields[1].strip():
+                    names.add(fields[1].strip())
+    return names

@@ -42,6 +42,8 @@ def figure_points(sheet, section):
     """The names of the points on the figure a section names."""
     controls = {control["Name"]: control for control in sheet["Controls"]}
     figure = section.get("Figure")
+    if figure is None:
+        return []
     for drawn in sheet.get("Figures", []):
         caption = drawn.get("Caption")
         if drawn["Image"] == figure or (caption and controls[caption]["Caption"] == controls[figure]["Caption"]):
@@ -66,7 +68,7 @@ def focus_stops(sheet):
         if controls[question["AskedBy"]]["Kind"] != "TMemo":
             context.append(text(question["AskedBy"]))
         for button in (question["Right"], question["Wrong"]):
-            heard_at[button] = ([text(button), *context], figure_points(sheet, section) if section else [])
+            heard_at[button] = ([text(button), *context], figure_points(sheet, section))
     stops = sorted((control for control in sheet["Controls"] if "TabOrder" in control), key=lambda control: control["TabOrder"])
     return [(control["Name"], *heard_at.get(control["Name"], ([text(control["Name"])], []))) for control in stops]
 
@@ -117,12 +119,11 @@ def by_ear(desktop, program, executable):
             ear.hear(f"the message of {asked}", spoken(message), spoken(f"Twoje wyniki: {score} procent"))
             desktop.key("Return")
             desktop.wait_gone(BOX_TITLE)
-            closed = ear.mark()
+            closed = ear.said_up_to
             ear.hear("the sheet after the box", SHEET_TITLE)
-            order = [name for name in order if name not in pair]
-            focus, following = 0, order[0]
+            order, focus = [name for name in order if name not in pair], 0
             desktop.key("Tab")
-            ear.hear(f"the stop {following} after the box", *said(heard_at[following]))
+            ear.hear(f"the stop {order[0]} after the box", *said(heard_at[order[0]]))
             answered = [spoken(sheet_text(sheet, name)) for name in pair]
             if checked and any(caption in ear.said_since(closed) for caption in answered):
                 raise Failure(f"the answered, hidden pair of {asked} was announced: {ear.said_since(closed)!r}")

@@ -15,9 +15,9 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
-import time
 
 from desktop import Failure
 
@@ -35,7 +35,6 @@ def run_in_own_session_bus():
     environment[OWN_BUS] = "1"
     session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-B", *sys.argv],
                                env=environment, start_new_session=True)
-    import signal
     signal.signal(signal.SIGTERM, lambda *_: os.killpg(session.pid, signal.SIGTERM))
     return session.wait()
 
@@ -83,6 +82,7 @@ orca.getSettingsManager().activate(sys.argv[2], {{}})
 sys.exit(orca.main())
 """
 
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as file:
@@ -90,125 +90,100 @@ def write(path, text):
 
 
 class Listener:
-    """Orca on DESKTOP, and what it has said so far."""
+    """Orca on DESKTOP, and what it has said so far, step by step: a step
+    is the speech taken in by one wait. Unchecked, it only records."""
 
     def __init__(self, desktop, checked=True):
         self.desktop, self.checked = desktop, checked
-        self.transcript = []
+        self.speech_path = os.path.join(desktop.work, "speech.txt")
+        self.debug_path = os.path.join(desktop.work, "orca-debug.txt")
+        self.said_up_to = 0  # lines of speech taken in so far
+        self.steps = []  # (what was awaited, its first line, whether it may say symbols)
         self.expected = []  # every text waited for
-        self.as_written = []  # the first lines of steps that may say symbols
-        self.step_starts = [0]
-        work = desktop.work
-        self.speech_path = os.path.join(work, "speech.txt")
-        self.debug_path = os.path.join(work, "orca-debug.txt")
-        self.said_up_to = 0  # lines of speech taken in by the last wait
 
     def start(self):
-        desktop, work = self.desktop, self.desktop.work
-        env = desktop.env
+        desktop, work, env = self.desktop, self.desktop.work, self.desktop.env
         # A Polish locale of our own, made where the desktop's files are.
         locales = os.path.join(work, "locale")
         os.makedirs(locales)
-        subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8", os.path.join(locales, LOCALE)],
-                       check=True, capture_output=True, timeout=120)
-        open(self.speech_path, "w").close()
-        server = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        made = subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8", os.path.join(locales, LOCALE)],
+                              capture_output=True, text=True, timeout=120)
+        if made.returncode != 0:
+            raise Failure(f"no Polish locale: {made.stderr.strip()}")
+        write(self.speech_path, "")
+        config = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
         logs = os.path.join(work, "speechd-logs")
         os.makedirs(logs)
-        write(os.path.join(server, "speechd.conf"), SERVER.format(logs=logs))
-        write(os.path.join(server, "modules", "tofile.conf"), MODULE.format(speech=self.speech_path))
+        write(os.path.join(config, "speechd.conf"), SERVER.format(logs=logs))
+        write(os.path.join(config, "modules", "tofile.conf"), MODULE.format(speech=self.speech_path))
         socket = os.path.join(env["XDG_RUNTIME_DIR"], "speechd.sock")
         env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
-        server = desktop._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", server,
-                        "--communication-method", "unix_socket", "--socket-path", socket,
-                        "--pid-file", os.path.join(work, "speechd.pid")], "speechd.log", env=env)
-        desktop.wait_until("the speech server", lambda: self._running(server, "the speech server") and os.path.exists(socket),
+        server = desktop.spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                                "--communication-method", "unix_socket", "--socket-path", socket,
+                                "--pid-file", os.path.join(work, "speechd.pid")], "speechd.log", env=env)
+        desktop.wait_until("the speech server", lambda: running(server, "the speech server") and os.path.exists(socket),
                            timeout=60)
 
-        prefs = os.path.join(work, "orca")  # Orca's own defaults
-        os.makedirs(prefs)
+        settings = os.path.join(work, "orca")  # empty: Orca's own defaults
+        os.makedirs(settings)
         entry = os.path.join(work, "reader.py")
         write(entry, ENTRY.format(name=READER_NAME))
-        reader_env = dict(env, LOCPATH=locales, LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="pl")
-        self.process = desktop._spawn(["/usr/bin/python3", "-B", entry, self.debug_path, prefs], "reader.log",
-                                      env=reader_env)
-        # Listening once it starts taking events from the bus.
-        self.wait_for_debug("ORCA: Starting registry", timeout=90)
+        reader = desktop.spawn(["/usr/bin/python3", "-B", entry, self.debug_path, settings], "reader.log",
+                               env=dict(env, LOCPATH=locales, LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="pl"))
 
-    @staticmethod
-    def _running(process, what):
-        if process.poll() is not None:
-            raise Failure(f"{what} ended with exit code {process.returncode}")
-        return True
-
-    def wait_for_debug(self, text, timeout):
-        def there():
-            self._running(self.process, "Orca")
-            try:
-                with open(self.debug_path, encoding="utf-8", errors="replace") as debug:
-                    return text in debug.read()
-            except FileNotFoundError:  # not yet opened
-                return False
-        self.desktop.wait_until(f'Orca to log "{text}"', there, timeout)
+        def listening():  # once it takes events from the bus
+            running(reader, "Orca")
+            return os.path.exists(self.debug_path) and "ORCA: Starting registry" in read(self.debug_path)
+        desktop.wait_until("Orca to listen", listening, timeout=90)
 
     def lines(self):
-        with open(self.speech_path, encoding="utf-8", errors="replace") as speech:
-            return [line.rstrip("\n") for line in speech]
+        return read(self.speech_path).splitlines() if os.path.exists(self.speech_path) else []
+
+    def said_since(self, start):
+        """What was said from line START on, blanks run together."""
+        return " ".join(" ".join(self.lines()[start:]).split())
 
     def hear(self, what, *texts, points=(), point=None, as_written=False, timeout=30):
         """Waits until all of TEXTS were said since the last wait, each
         figure point of POINTS described and the sentence POINT said, then
-        takes that speech in. AS_WRITTEN speech may say symbols (a text
-        box's line read as it stands). Unchecked, it waits for anything said
-        at all, and goes on without."""
-        wanted = list(texts) + [f"Punkt {name} leży" for name in points]
-        wanted += [point] if point else []
-        start = self.said_up_to
-        wanted = [" ".join(text.split()) for text in wanted]
+        takes that speech in as a step. AS_WRITTEN speech may say symbols (a
+        text box's line read as it stands). Unchecked, it waits for anything
+        said at all, and goes on without."""
+        wanted = [" ".join(text.split()) for text in [*texts, *(f"Punkt {name} leży" for name in points)]
+                  + ([point] if point else [])]
         self.expected += wanted
-        if as_written:
-            self.as_written.append(start)
+        start = self.said_up_to
+        self.steps.append((what, start, as_written))
 
         def all_said():
             lines = self.lines()
-            said = " ".join(" ".join(lines[start:]).split())
+            said = self.said_since(start)
             if all(text in said for text in wanted) if self.checked else len(lines) > start:
                 self.said_up_to = len(lines)
                 return True
             return False
-        self.transcript.append(f"[{what}]")
-        self.step_starts.append(start)
         try:
             self.desktop.wait_until(what, all_said, timeout)
         except Failure:
-            said = " ".join(" ".join(self.lines()[start:]).split())
             if self.checked:
-                missing = [text for text in wanted if text not in said]
-                raise Failure(f"{what}: not heard {missing}; heard: {said!r}") from None
-        finally:
-            self.transcript += self.lines()[start:self.said_up_to]
+                missing = [text for text in wanted if text not in self.said_since(start)]
+                raise Failure(f"{what}: not heard {missing}; heard: {self.said_since(start)!r}") from None
 
-    def steps(self):
-        """(first line, text) of each step's speech, by the waits."""
-        lines, starts = self.lines(), sorted(set(self.step_starts + [self.said_up_to]))
-        bounds = starts + [len(lines)]
-        return [(start, " ".join(" ".join(lines[start:end]).split())) for start, end in zip(bounds, bounds[1:])]
-
-    def mark(self):
-        return self.said_up_to
-
-    def said_since(self, mark):
-        return " ".join(" ".join(self.lines()[mark:]).split())
+    def step_speech(self):
+        """(what was awaited, what was said, whether it may say symbols) of
+        each step, up to the next step's first line."""
+        lines = self.lines()
+        ends = [start for _, start, _ in self.steps[1:]] + [len(lines)]
+        return [(what, lines[start:end], as_written) for (what, start, as_written), end in zip(self.steps, ends)]
 
     def check_no_symbol_names(self):
-        """No character a voice names and no name it gives one was said.
-        A name that is also a word the pupil is meant to hear is left out."""
-        names = symbol_names()
+        """No character a voice names and no name it gives one was said. A
+        name that is also a word the pupil is meant to hear is left out."""
         meant = set(" ".join(self.expected).split())
-        steps = self.steps()
-        said = " ".join(text for start, text in steps if start not in self.as_written)
+        names = [name for name in symbol_names() if name not in meant]
+        said = " ".join(" ".join(lines) for _, lines, as_written in self.step_speech() if not as_written)
         heard = sorted({character for character in named_characters() if character in said} |
-                       {name for name in names if name not in meant and re.search(rf"\b{re.escape(name)}\b", said)})
+                       {name for name in names if re.search(rf"\b{re.escape(name)}\b", said)})
         if heard and self.checked:
             raise Failure(f"symbols said as such: {heard}")
 
@@ -216,9 +191,21 @@ class Listener:
         """The transcript, each step headed by what was awaited, and Orca's
         debug output beside it."""
         with open(path, "w", encoding="utf-8") as file:
-            file.write("\n".join(self.transcript + ["[after the walk]"] + self.lines()[self.said_up_to:]) + "\n")
+            for what, lines, _ in self.step_speech():
+                file.write("\n".join([f"[{what}]", *lines]) + "\n")
         if os.path.exists(self.debug_path):
             shutil.copyfile(self.debug_path, debug_path)
+
+
+def running(process, what):
+    if process.poll() is not None:
+        raise Failure(f"{what} ended with exit code {process.returncode}")
+    return True
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as file:
+        return file.read()
 
 
 def spoken_table():

@@ -67,8 +67,10 @@ DisableAutoSpawn
 """
 
 # Orca started from its package: its debug output to a line-buffered file,
-# the settings read from the folder given, and no check for other Orcas
-# (those of other people on the machine are not ours to look at).
+# the settings read from the folder given, keys not named as they are
+# pressed (what is said after a key is all the program's doing), and no
+# check for other Orcas (those of other people on the machine are not ours
+# to look at).
 ENTRY = """import sys
 from ctypes import cdll
 cdll.LoadLibrary("libc.so.6").prctl(15, b"{name}", 0, 0, 0)
@@ -78,7 +80,7 @@ debug.debugLevel = debug.LEVEL_INFO
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 from orca import orca
-orca.getSettingsManager().activate(sys.argv[2], {{}})
+orca.getSettingsManager().activate(sys.argv[2], {{"enableKeyEcho": False}})
 sys.exit(orca.main())
 """
 

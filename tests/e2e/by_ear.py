@@ -84,6 +84,10 @@ def by_ear(desktop, program, executable):
     try:
         ear.start()
         desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Built with AddressSanitizer, a leak is traced through Qt's own
+        # frames too, so that those of its accessibility bridge are known by
+        # name (tests/robustness/lsan.supp).
+        desktop.env["ASAN_OPTIONS"] = ":".join(filter(None, [desktop.env.get("ASAN_OPTIONS"), "fast_unwind_on_malloc=0"]))
         desktop.start(executable)
         first_button = min((c for c in menu["Controls"] if "TabOrder" in c), key=lambda c: c["TabOrder"])
         ear.hear("the main menu", MENU_TITLE, spoken(first_button["Caption"]), timeout=60)

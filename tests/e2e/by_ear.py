@@ -26,7 +26,7 @@ from scenarios import ANSWERED, BOX_TITLE, SCORES, SHEET_TITLE, close_sheet, win
 # The first point of the first figure as the pupil is to hear it at the
 # first answer: counting grid steps from each axis, the pair itself left to
 # the pupil.
-FIRST_POINT = {"coordinates": "Punkt A leży cztery kratki w prawo od osi pionowej i sześć kratek w górę od osi poziomej."}
+FIRST_POINT = {"coordinates": ["Punkt A leży cztery kratki w prawo od osi pionowej i sześć kratek w górę od osi poziomej."]}
 RIGHT_MESSAGE = "Tak! Brawo otrzymales 5 punktów!"
 WRONG_MESSAGE = "Nie! Straciles 5 punktów!"
 
@@ -39,21 +39,25 @@ def sheet_text(sheet, name):
 
 
 def figure_points(sheet, section):
-    """The names of the points on the figure a section names."""
+    """What must be said of each point on the figure a section names: on
+    which side of each axis it lies, or that it lies on the axis."""
     controls = {control["Name"]: control for control in sheet["Controls"]}
     figure = section.get("Figure")
     if figure is None:
         return []
+    side = lambda steps, axis, positive, negative: (
+        f"na osi {axis}" if steps == 0 else rf"[\w ]+ w {positive if steps > 0 else negative} od osi {axis}")
     for drawn in sheet.get("Figures", []):
         caption = drawn.get("Caption")
         if drawn["Image"] == figure or (caption and controls[caption]["Caption"] == controls[figure]["Caption"]):
-            return [name for name, _, _ in drawn.get("Points", [])]
+            return [rf"Punkt {name} leży {side(x, 'pionowej', 'prawo', 'lewo')}(?: i |, ){side(y, 'poziomej', 'górę', 'dół')}\."
+                    for name, x, y in drawn.get("Points", [])]
     return []
 
 
 def focus_stops(sheet):
     """Each stop of the sheet's Tab order, with what must be heard there:
-    (control, texts that must be said, figure points to be described)."""
+    (control, texts that must be said, patterns its figure's points must match)."""
     controls = {control["Name"]: control for control in sheet["Controls"]}
     text = lambda name: sheet_text(sheet, name)
     section_of = {question: section for section in sheet.get("Sections", []) for question in section["Questions"]}
@@ -95,13 +99,13 @@ def by_ear(desktop, program, executable):
         desktop.key("space")
         desktop.wait_active(desktop.wait_for_window(SHEET_TITLE))
         name, texts, points = stops[0]
-        ear.hear(f"the sheet at {name}", SHEET_TITLE, *said(texts), points=points, point=FIRST_POINT.get(program))
+        ear.hear(f"the sheet at {name}", SHEET_TITLE, *said(texts), *FIRST_POINT.get(program, []), patterns=points)
         # A text box's line at the caret is read as it stands, symbols too,
         # as a braille display shows it; its spoken form follows.
         boxes = {control["Name"] for control in sheet["Controls"] if control["Kind"] == "TMemo"}
         for name, texts, points in stops[1:] + stops[:1]:
             desktop.key("Tab")
-            ear.hear(f"the stop {name}", *said(texts), points=points, as_written=name in boxes)
+            ear.hear(f"the stop {name}", *said(texts), patterns=points, as_written=name in boxes)
 
         # Three quick answers, each pressed as soon as its button is heard:
         # right, wrong and right again. The score is heard in every message.

@@ -158,7 +158,7 @@ class Desktop:
             number = str(random.randrange(1000, 10000))
             reader, writer = os.pipe()
             server = self.spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
-                                  "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
+                                 "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
             os.close(writer)
             with os.fdopen(reader) as ready:
                 if select.select([ready], [], [], 30)[0] and ready.readline().strip() == number:

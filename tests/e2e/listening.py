@@ -145,22 +145,22 @@ class Listener:
         """What was said from line START on, blanks run together."""
         return " ".join(" ".join(self.lines()[start:]).split())
 
-    def hear(self, what, *texts, points=(), point=None, as_written=False, timeout=30):
-        """Waits until all of TEXTS were said since the last wait, each
-        figure point of POINTS described and the sentence POINT said, then
-        takes that speech in as a step. AS_WRITTEN speech may say symbols (a
-        text box's line read as it stands). Unchecked, it waits for anything
-        said at all, and goes on without."""
-        wanted = [" ".join(text.split()) for text in [*texts, *(f"Punkt {name} leży" for name in points)]
-                  + ([point] if point else [])]
+    def hear(self, what, *texts, patterns=(), as_written=False, timeout=30):
+        """Waits until all of TEXTS were said since the last wait and every
+        regular expression of PATTERNS matches what was, then takes that
+        speech in as a step. AS_WRITTEN speech may say symbols (a text box's
+        line read as it stands). Unchecked, it waits for anything said at
+        all, and goes on without."""
+        wanted = [" ".join(text.split()) for text in texts]
         self.expected += wanted
         start = self.said_up_to
         self.steps.append((what, start, as_written))
+        missing = lambda said: [text for text in wanted if text not in said] + \
+            [pattern for pattern in patterns if not re.search(pattern, said)]
 
         def all_said():
             lines = self.lines()
-            said = self.said_since(start)
-            if all(text in said for text in wanted) if self.checked else len(lines) > start:
+            if not missing(self.said_since(start)) if self.checked else len(lines) > start:
                 self.said_up_to = len(lines)
                 return True
             return False
@@ -168,8 +168,8 @@ class Listener:
             self.desktop.wait_until(what, all_said, timeout)
         except Failure:
             if self.checked:
-                missing = [text for text in wanted if text not in self.said_since(start)]
-                raise Failure(f"{what}: not heard {missing}; heard: {self.said_since(start)!r}") from None
+                said = self.said_since(start)
+                raise Failure(f"{what}: not heard {missing(said)}; heard: {said!r}") from None
 
     def step_speech(self):
         """(what was awaited, what was said, whether it may say symbols) of

@@ -16,13 +16,15 @@ run_packages=(
 )
 # The tests on top: unit tests, end-to-end tests on a virtual screen with a
 # window manager, desktop file checks, the package, fuzzing and sanitizers,
-# and the accessibility bus a screen reader reads the windows through.
+# the accessibility bus a screen reader reads the windows through, and a
+# screen reader with its speech server (the Polish locale is made by the test).
 test_packages=(
     libgtest-dev
     openbox x11-utils wmctrl python3
     desktop-file-utils appstream dpkg-dev lintian weston
     clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi
+    orca speech-dispatcher locales
 )
 
 install_packages() {

@@ -106,7 +106,9 @@ class Desktop:
                 with open(log, errors="replace") as output:
                     print(f"{name} output:\n{output.read()}", file=sys.stderr)
 
-    def _spawn(self, command, log, **options):
+    def spawn(self, command, log, **options):
+        """Starts COMMAND, its output in LOG in the work folder; it is
+        stopped with everything else the desktop started."""
         with open(os.path.join(self.work, log), "wb") as output:
             process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT, **options)
         self.processes.append(process)
@@ -128,7 +130,7 @@ class Desktop:
         # A Polish pupil's keyboard: AltGr gives the Polish letters, so typing
         # them never remaps keys behind the programs' backs.
         self.x("setxkbmap", "-layout", "pl")
-        window_manager = self._spawn(["openbox"], "openbox.log", env=self.env)
+        window_manager = self.spawn(["openbox"], "openbox.log", env=self.env)
         self.wait_until("the window manager", lambda: self._window_manager_running(window_manager), timeout=40)
 
     def _window_manager_running(self, process):
@@ -156,8 +158,8 @@ class Desktop:
         for _ in range(1 if chosen else 20):
             number = chosen or str(random.randrange(1000, 10000))
             reader, writer = os.pipe()
-            server = self._spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
-                                  "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
+            server = self.spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
+                                 "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
             os.close(writer)
             with os.fdopen(reader) as ready:
                 if select.select([ready], [], [], 30)[0] and ready.readline().strip() == number:
@@ -200,7 +202,7 @@ class Desktop:
     # The program and its windows.
 
     def start(self, executable):
-        self.program = self._spawn([executable], "program.log", env=self.env)
+        self.program = self.spawn([executable], "program.log", env=self.env)
         # It builds every window with all its pictures before showing one.
         self.main_window = self.wait_for_window(MENU_TITLE, timeout=40)
 

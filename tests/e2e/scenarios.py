@@ -18,6 +18,12 @@ ADDITION_BUTTON = (48, 64, 169, 65)  # rules menu's Button1
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The score after each of the answers the tests give one after another on a
+# fresh sheet: right, wrong and right again.
+SCORES = (score_after(LOWEST, QUESTION["right"]),)
+SCORES += (score_after(SCORES[0], QUESTION["wrong"]),)
+SCORES += (score_after(SCORES[1], QUESTION["right"]),)
+
 
 def window_definition(program, unit):
     """A window's definition, as the program builds the window from it."""
@@ -193,12 +199,9 @@ def menu_and_sheet(desktop, program, executable):
     # A right answer, a wrong one and another right one: the score goes up,
     # down and up again; both right answers show the same message, the
     # wrong one another.
-    scores = [score_after(LOWEST, QUESTION["right"])]
-    scores += [score_after(scores[0], QUESTION["wrong"])]
-    scores += [score_after(scores[1], QUESTION["right"])]
-    right = answer(desktop, sheet, layout, "right", "partner", scores[0])
-    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", scores[1])
-    right_again = answer(desktop, sheet, layout, "second right", "second partner", scores[2])
+    right = answer(desktop, sheet, layout, "right", "partner", SCORES[0])
+    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", SCORES[1])
+    right_again = answer(desktop, sheet, layout, "second right", "second partner", SCORES[2])
     if right != right_again:
         raise Failure("two right answers showed different message boxes")
     if right == wrong:
@@ -210,7 +213,7 @@ def menu_and_sheet(desktop, program, executable):
         x, y, width, _ = desktop.client_area(sheet.window)
         desktop.click(x + width - 8, y + 24)
         sheet.view = 0
-    desktop.wait_until(f"the gauge to show {scores[2]}%", lambda: sheet.gauge_shows(layout["gauge"], scores[2]))
+    desktop.wait_until(f"the gauge to show {SCORES[2]}%", lambda: sheet.gauge_shows(layout["gauge"], SCORES[2]))
 
     # While the sheet is open the main menu takes no input: neither a close
     # request, nor keys, nor clicks.
@@ -227,7 +230,7 @@ def menu_and_sheet(desktop, program, executable):
     # The focus is back on the exercises button; the sheet comes back as it
     # was left: same view, same score, same gaps.
     sheet = open_sheet(desktop, layout, sheet.view)
-    desktop.wait_until(f"the gauge to still show {scores[2]}%", lambda: sheet.gauge_shows(layout["gauge"], scores[2]))
+    desktop.wait_until(f"the gauge to still show {SCORES[2]}%", lambda: sheet.gauge_shows(layout["gauge"], SCORES[2]))
     if not (sheet.button_gone(layout["right"]) and sheet.button_gone(layout["partner"])):
         raise Failure("an answered pair came back")
     close_sheet(desktop, sheet)

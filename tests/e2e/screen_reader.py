@@ -9,33 +9,11 @@ It runs itself again inside a session bus of its own, on which the
 accessibility bus and its registry are started on demand."""
 
 import collections
-import os
-import signal
-import subprocess
-import sys
-import tempfile
 
-OWN_BUS = "E2E_OWN_SESSION_BUS"
+import own_bus
 
-
-def run_in_own_session_bus():
-    """This script again under dbus-run-session, with a runtime directory of
-    its own, where the accessibility bus puts its socket. Without a display
-    the accessibility library takes the bus from the session bus rather than
-    from some desktop's root window. Returns its exit status."""
-    with tempfile.TemporaryDirectory(prefix="e2e-bus-") as runtime:
-        environment = {key: value for key, value in os.environ.items()
-                       if key not in ("DISPLAY", "AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS")}
-        environment.update(XDG_RUNTIME_DIR=runtime, **{OWN_BUS: "1"})
-        # Its own process group, so that a stop reaches everything on the bus.
-        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-B", *sys.argv],
-                                   env=environment, start_new_session=True)
-        signal.signal(signal.SIGTERM, lambda *_: os.killpg(session.pid, signal.SIGTERM))
-        return session.wait()
-
-
-if __name__ == "__main__" and OWN_BUS not in os.environ:
-    sys.exit(run_in_own_session_bus())
+if __name__ == "__main__":
+    own_bus.rerun_inside()
 
 import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402

@@ -5,6 +5,7 @@
 // figures hears them described, point by point, at every answer button of
 // the section, and the description says what the picture shows.
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -230,6 +231,16 @@ void CoordinatesFigures::figuresAreDescribedAsDrawn()
         });
         QVERIFY2(there, qPrintable(QStringLiteral("%1 (%2,%3) is not drawn on %4").arg(point.name).arg(point.at.x()).arg(point.at.y()).arg(caption)));
     }
+    // Its name lists the points it shows, no more and no fewer.
+    QStringList listed, names;
+    for (const QString &word : figure->Hint.split(QRegularExpression(QStringLiteral("[ ,]+"))))
+        if (word.size() == 1 && word[0].isUpper())
+            listed << word;
+    for (const DescribedPoint &point : described)
+        names << point.name;
+    listed.sort();
+    names.sort();
+    QCOMPARE(listed, names);
 }
 
 // Both buttons of every question in a section whose large label names a

@@ -20,7 +20,7 @@ run_packages=(
 test_packages=(
     libgtest-dev
     openbox x11-utils wmctrl python3
-    desktop-file-utils appstream dpkg-dev lintian weston
+    desktop-file-utils appstream dpkg-dev debhelper lintian weston
     clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi
 )

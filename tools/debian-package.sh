@@ -11,7 +11,10 @@ version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 
 rm -rf "${out:?}"/zorbinek[_-]*
 # debian/source/options leaves the build folders out of the source.
-(cd "$out" && dpkg-source --build "$root" >/dev/null 2>&1 || dpkg-source --build "$root")
+(cd "$out" && dpkg-source --build "$root") >"$out/source.log" 2>&1 || {
+    cat "$out/source.log" >&2
+    exit 1
+}
 [ "${2:-}" != --source ] || exit 0
 
 dpkg-source --extract "$out/zorbinek_$version.dsc" "$out/zorbinek-$version" >/dev/null

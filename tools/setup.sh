@@ -10,7 +10,7 @@ build="$root/build"
 # Building and running the programs, and their screenshot without a display.
 run_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev
+    qt6-base-dev qt6-wayland libjpeg-dev libfontconfig-dev
     fonts-wine fonts-liberation fonts-comic-neue
     xvfb xauth x11-xkb-utils xdotool imagemagick
 )

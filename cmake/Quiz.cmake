@@ -109,6 +109,8 @@ function(add_quiz_program name)
     set_target_properties(${name} PROPERTIES DESKTOP_ID ${QUIZ_DESKTOP_ID})
 
     # Renders every window to PNG, for people to look at and for the README.
-    add_executable(${name}-shots ${PROJECT_SOURCE_DIR}/tools/window_shots.cpp)
-    target_link_libraries(${name}-shots PRIVATE ${windows})
+    if(ZORBINEK_TOOLS)
+        add_executable(${name}-shots ${PROJECT_SOURCE_DIR}/tools/window_shots.cpp)
+        target_link_libraries(${name}-shots PRIVATE ${windows})
+    endif()
 endfunction()

@@ -10,7 +10,7 @@ build="$root/build"
 # Building and running the programs, and their screenshot without a display.
 run_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev
+    qt6-base-dev qt6-wayland libjpeg-dev libfontconfig-dev
     fonts-wine fonts-liberation fonts-comic-neue
     xvfb xauth x11-xkb-utils xdotool imagemagick
 )
@@ -21,7 +21,7 @@ run_packages=(
 test_packages=(
     libgtest-dev
     openbox x11-utils wmctrl python3
-    desktop-file-utils appstream dpkg-dev lintian weston
+    desktop-file-utils appstream dpkg-dev debhelper lintian weston
     clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher locales

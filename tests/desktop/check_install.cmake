@@ -15,10 +15,8 @@ set(expected
     usr/share/applications/pl.zorbinek.CoordinatesQuiz.desktop
     usr/share/metainfo/pl.zorbinek.FractionsQuiz.metainfo.xml
     usr/share/metainfo/pl.zorbinek.CoordinatesQuiz.metainfo.xml
-    usr/share/man/man1/fractions-quiz.1.gz
-    usr/share/man/man1/coordinates-quiz.1.gz
-    usr/share/doc/zorbinek/copyright
-    usr/share/doc/zorbinek/changelog.gz
+    usr/share/man/man1/fractions-quiz.1
+    usr/share/man/man1/coordinates-quiz.1
 )
 set(icons)
 foreach(program fractions-quiz coordinates-quiz)

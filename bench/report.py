@@ -6,8 +6,9 @@ import subprocess
 import sys
 
 folder, runs = sys.argv[1], int(sys.argv[2])
-with open(os.path.join(folder, "programs.txt"), encoding="utf-8") as listed:
-    programs = listed.read().split()
+# The registered programs, as the build lists them.
+with open(os.path.join(folder, "..", "programs.txt"), encoding="utf-8") as listed:
+    programs = [line.split()[0] for line in listed if line.strip()]
 
 
 def samples(*command, launch=False):

@@ -34,7 +34,9 @@ function(quiz_pictures out)
     set(${out} ${pictures} PARENT_SCOPE)
 endfunction()
 
-# add_quiz_program(NAME PRODUCT name DESKTOP_ID id UNITS unit...), called from
+# add_quiz_program(NAME PRODUCT name DESKTOP_ID id
+#                  TITLE title TITLE_PL title SUMMARY text SUMMARY_PL text
+#                  KEYWORDS word... KEYWORDS_PL word... UNITS unit...), called from
 # the program's folder, which holds Forms.cpp (what the frame needs of a
 # program, frame/Program.h), its main menu Unit1.json and, for every unit
 # named, its definition UnitN.json and, where the window has code of its
@@ -42,19 +44,26 @@ endfunction()
 # picture the definitions name, the About box's included, is built in.
 # Makes the library NAME-windows (all windows, for the program and its
 # tests) and the executable NAME. PRODUCT is the name the About box shows;
-# DESKTOP_ID names the program's desktop entry and AppStream metadata
-# (desktop/<id>.*), which cmake/Install.cmake installs for every program
-# listed in the global property QUIZ_PROGRAMS.
+# DESKTOP_ID names the program's desktop entry and AppStream metadata. The
+# titles, summaries and keywords (English and Polish) and the folder's
+# about.txt (paragraphs of what the program holds) fill the desktop entry,
+# the metadata and the manual page, which cmake/Install.cmake makes and
+# installs for every program listed in the global property QUIZ_PROGRAMS.
+set(QUIZ_TEXT_FIELDS PRODUCT DESKTOP_ID TITLE TITLE_PL SUMMARY SUMMARY_PL)
+set(QUIZ_LIST_FIELDS KEYWORDS KEYWORDS_PL UNITS)
 function(add_quiz_program name)
-    cmake_parse_arguments(QUIZ "" "PRODUCT;DESKTOP_ID" "UNITS" ${ARGN})
+    cmake_parse_arguments(QUIZ "" "${QUIZ_TEXT_FIELDS}" "${QUIZ_LIST_FIELDS}" ${ARGN})
     if(QUIZ_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "add_quiz_program(${name}): unknown arguments ${QUIZ_UNPARSED_ARGUMENTS}")
     endif()
-    foreach(field PRODUCT DESKTOP_ID UNITS)
+    foreach(field IN LISTS QUIZ_TEXT_FIELDS QUIZ_LIST_FIELDS)
         if(NOT QUIZ_${field})
             message(FATAL_ERROR "add_quiz_program(${name}) in ${CMAKE_CURRENT_SOURCE_DIR} gives no ${field}")
         endif()
     endforeach()
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/about.txt)
+        message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} has no about.txt, the paragraphs its metadata and manual page give")
+    endif()
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name} ${QUIZ_DESKTOP_ID})
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAM_NAMES ${name})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
@@ -69,7 +78,7 @@ function(add_quiz_program name)
     add_library(${windows} STATIC ${sources})
     target_include_directories(${windows} PUBLIC ${frame} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${windows} PUBLIC vcl sheet)
-    target_compile_definitions(${windows} PRIVATE PROGRAM_PRODUCT="${QUIZ_PRODUCT}")
+    target_compile_definitions(${windows} PRIVATE PROGRAM_PRODUCT="${QUIZ_PRODUCT}" PROGRAM_VERSION="${PROJECT_VERSION}")
 
     set(resources)
     macro(add_resource file alias)
@@ -107,6 +116,10 @@ function(add_quiz_program name)
     target_compile_definitions(${name} PRIVATE
         PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
     set_target_properties(${name} PROPERTIES DESKTOP_ID ${QUIZ_DESKTOP_ID})
+    # The fields that the desktop entry, metadata and manual page take.
+    foreach(field IN LISTS QUIZ_TEXT_FIELDS QUIZ_LIST_FIELDS)
+        set_property(TARGET ${name} PROPERTY QUIZ_${field} "${QUIZ_${field}}")
+    endforeach()
 
     # Renders every window to PNG, for people to look at and for the README.
     if(ZORBINEK_TOOLS)

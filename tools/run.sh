@@ -6,10 +6,6 @@
 set -euo pipefail
 
 program=${1:-fractions-quiz}
-case "$program" in
-fractions-quiz | coordinates-quiz) ;;
-*) echo "usage: bash tools/run.sh fractions-quiz|coordinates-quiz" >&2; exit 2 ;;
-esac
 
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_packages "${run_packages[@]}"
@@ -17,8 +13,14 @@ install_packages "${run_packages[@]}"
 tests=()
 [ -f "$build/CMakeCache.txt" ] || tests=(-DZORBINEK_TESTS=OFF)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fractions-quiz coordinates-quiz
-executable="$build/${program%-quiz}/$program"
+# The programs the build registers, each with its executable's place.
+place=$(awk -v program="$program" '$1 == program { print $2 }' "$build/programs.txt")
+if [ -z "$place" ]; then
+    echo "usage: bash tools/run.sh PROGRAM, one of: $(cut -d' ' -f1 "$build/programs.txt" | tr '\n' ' ')" >&2
+    exit 2
+fi
+cmake --build "$build" -j"$(nproc)" --target "$program"
+executable="$build/$place"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$executable"

@@ -1,5 +1,5 @@
 # Installs the build into a scratch folder and checks what lands there:
-#   cmake -DBUILD_DIR=... -DSTAGE=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DPROGRAMS_AND_IDS=program,id,... -P check_install.cmake
 file(REMOVE_RECURSE ${STAGE})
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
@@ -8,22 +8,22 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(expected
-    usr/bin/fractions-quiz
-    usr/bin/coordinates-quiz
-    usr/share/applications/pl.zorbinek.FractionsQuiz.desktop
-    usr/share/applications/pl.zorbinek.CoordinatesQuiz.desktop
-    usr/share/metainfo/pl.zorbinek.FractionsQuiz.metainfo.xml
-    usr/share/metainfo/pl.zorbinek.CoordinatesQuiz.metainfo.xml
-    usr/share/man/man1/fractions-quiz.1
-    usr/share/man/man1/coordinates-quiz.1
-)
+# What every registered program installs: PROGRAMS_AND_IDS is its
+# executables and desktop ids, one after the other, joined by commas.
+string(REPLACE "," ";" apps "${PROGRAMS_AND_IDS}")
+set(expected)
 set(icons)
-foreach(program fractions-quiz coordinates-quiz)
+while(apps)
+    list(POP_FRONT apps program id)
+    list(APPEND expected
+        usr/bin/${program}
+        usr/share/applications/${id}.desktop
+        usr/share/metainfo/${id}.metainfo.xml
+        usr/share/man/man1/${program}.1)
     foreach(size 16 24 32 48 64 128 256)
         list(APPEND icons usr/share/icons/hicolor/${size}x${size}/apps/${program}.png)
     endforeach()
-endforeach()
+endwhile()
 list(APPEND expected ${icons})
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)

@@ -1,6 +1,6 @@
 """The command line of a built program, run without any display: what it
 prints, where, and with which exit code.
-Usage: command_line.py NAME EXECUTABLE"""
+Usage: command_line.py NAME VERSION EXECUTABLE"""
 
 import os
 import re
@@ -8,9 +8,9 @@ import subprocess
 import sys
 import tempfile
 
-name, executable = sys.argv[1:]
+name, version, executable = sys.argv[1:]
 USAGE = rf"^Usage: {name} \[OPTION\.\.\.\]\n(.*\n)*  -h, --help .*\n  -v, --version .*\n(.*\n)*.*-platform NAME"
-VERSION = rf"^{name} 2\.1\.0\n$"
+VERSION = rf"^{name} {re.escape(version)}\n$"
 NO_DISPLAY = (rf"^{name}: no graphical display was found; looked at DISPLAY \(not set\)"
               r" and WAYLAND_DISPLAY \(not set\)\n$")
 

@@ -1,7 +1,6 @@
-// The desktop entry and the AppStream metadata of each program agree with
-// the program itself: its executable, the window class it runs under, its
-// icon and version, and each other's names. The About box names the release
-// the build is made as.
+// The desktop entry and the AppStream metadata made for each registered
+// program agree with the program itself: its executable, the window class it
+// runs under, its icon and version, and each other's names.
 #include <QFile>
 #include <QMap>
 #include <QTest>
@@ -64,15 +63,16 @@ class DesktopEntries : public QObject {
 private slots:
     void matchTheProgram_data();
     void matchTheProgram();
-    void aboutBoxNamesTheRelease();
 };
 
 void DesktopEntries::matchTheProgram_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("id");
-    QTest::newRow("fractions") << QStringLiteral(FRACTIONS_EXECUTABLE) << "pl.zorbinek.FractionsQuiz";
-    QTest::newRow("coordinates") << QStringLiteral(COORDINATES_EXECUTABLE) << "pl.zorbinek.CoordinatesQuiz";
+    for (const QString &pair : QStringLiteral(PROGRAMS_AND_IDS).split(QLatin1Char(','))) {
+        const QString executable = pair.section(QLatin1Char('='), 0, 0);
+        QTest::newRow(qPrintable(executable)) << executable << pair.section(QLatin1Char('='), 1);
+    }
 }
 
 void DesktopEntries::matchTheProgram()
@@ -99,13 +99,6 @@ void DesktopEntries::matchTheProgram()
     QCOMPARE(meta.value("name[pl]"), entry.value("Name[pl]"));
     QVERIFY(!entry.value("Name[pl]").isEmpty());
     QCOMPARE(meta.value("release"), QStringLiteral(PROJECT_VERSION));
-}
-
-void DesktopEntries::aboutBoxNamesTheRelease()
-{
-    QFile definition(QStringLiteral(ABOUT_DEFINITION));
-    QVERIFY(definition.open(QIODevice::ReadOnly));
-    QVERIFY2(definition.readAll().contains("\"Caption\": \"Version: " PROJECT_VERSION "\""), "the About box names another version than " PROJECT_VERSION);
 }
 
 QTEST_APPLESS_MAIN(DesktopEntries)

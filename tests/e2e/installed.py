@@ -5,10 +5,16 @@ Usage:
                           answer right and see the meter move, close the
                           sheet and the main menu: exit code 0, and nothing
                           written into the pupil's home folder
+  installed.py screen-reader
+                          what a screen reader is told of each program
+                          (screen_reader.py on the installed program)
   installed.py purge      purge the package (needs root) and find none of
-                          its files left and dpkg knowing it no more"""
+                          its files left and dpkg knowing it no more
+The programs are those whose menu entries the package installs."""
 
+import glob
 import os
+import re
 import subprocess
 import sys
 
@@ -16,15 +22,39 @@ from desktop import Desktop, Failure
 from scenarios import menu_and_sheet
 
 PACKAGE = "zorbinek"
-PROGRAMS = {"pl.zorbinek.FractionsQuiz": "fractions", "pl.zorbinek.CoordinatesQuiz": "coordinates"}
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def exec_line(entry):
-    with open(f"/usr/share/applications/{entry}.desktop", encoding="utf-8") as desktop_file:
+def installed_files():
+    return subprocess.run(["dpkg-query", "-L", PACKAGE], check=True, capture_output=True, text=True).stdout.split()
+
+
+def exec_line(path):
+    with open(path, encoding="utf-8") as desktop_file:
         for line in desktop_file:
             if line.startswith("Exec="):
                 return line[len("Exec="):].strip()
-    raise Failure(f"{entry}.desktop has no Exec line")
+    raise Failure(f"{path} has no Exec line")
+
+
+def source_folder(executable):
+    """The folder of the sources that registers EXECUTABLE."""
+    for listing in glob.glob(os.path.join(HERE, "..", "..", "*", "CMakeLists.txt")):
+        with open(listing, encoding="utf-8") as file:
+            if re.search(rf"add_quiz_program\(\s*{re.escape(executable)}\s", file.read()):
+                return os.path.basename(os.path.dirname(listing))
+    raise Failure(f"no folder registers {executable}")
+
+
+def installed_programs():
+    """(menu entry, its command, the program's source folder) for each menu
+    entry the package installs."""
+    entries = sorted(path for path in installed_files()
+                     if path.startswith("/usr/share/applications/") and path.endswith(".desktop"))
+    if not entries:
+        raise Failure("the package installs no menu entry")
+    # The menu entry's command line has no field codes: the word is the program.
+    return [(os.path.basename(path), exec_line(path), source_folder(exec_line(path))) for path in entries]
 
 
 def files_in(folder):
@@ -32,12 +62,10 @@ def files_in(folder):
 
 
 def programs():
-    for entry, program in PROGRAMS.items():
-        command = exec_line(entry)
+    for entry, command, program in installed_programs():
         with Desktop(f"installed-{entry}") as desktop:
             home = desktop.env["HOME"]
             before = files_in(home)
-            # The menu entry's command line has no field codes: the word is the program.
             menu_and_sheet(desktop, program, command)
             written = files_in(home) - before
             if written:
@@ -45,9 +73,15 @@ def programs():
         print(f"{entry}: Exec={command} started, answered, closed with exit code 0, nothing written")
 
 
+def screen_reader():
+    for entry, command, program in installed_programs():
+        subprocess.run([sys.executable, "-B", os.path.join(HERE, "screen_reader.py"), "screen_reader", program,
+                        "/usr/bin/" + command], check=True)
+        print(f"{entry}: read by a screen reader as its definitions say")
+
+
 def purge():
-    listed = subprocess.run(["dpkg-query", "-L", PACKAGE], check=True, capture_output=True, text=True).stdout.split()
-    files = [path for path in listed if os.path.isfile(path)]
+    files = [path for path in installed_files() if os.path.isfile(path)]
     subprocess.run(["apt-get", "-y", "-q", "purge", PACKAGE], check=True, stdout=subprocess.DEVNULL,
                    env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
     left = [path for path in files if os.path.lexists(path)]
@@ -61,6 +95,6 @@ def purge():
 
 if __name__ == "__main__":
     try:
-        {"programs": programs, "purge": purge}[sys.argv[1]]()
+        {"programs": programs, "screen-reader": screen_reader, "purge": purge}[sys.argv[1]]()
     except Failure as failure:
         sys.exit(f"FAIL: {failure}")

@@ -73,7 +73,7 @@ void MainMenu::showsItsOwnTexts()
     QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(title));
     QCOMPARE(label->height(), 32);
     QCOMPARE(AboutBox->Find<vcl::TLabel>("ProductName")->Caption(), product);
-    QCOMPARE(AboutBox->Find<vcl::TLabel>("Version")->Caption(), QString("Version: 2.1.0"));
+    QCOMPARE(AboutBox->Find<vcl::TLabel>("Version")->Caption(), QString("Version: " PROJECT_VERSION));
     // From top to bottom: rules, exercises, About.
     QVERIFY(button(Form1, "Button3")->y() < button(Form1, "Button1")->y());
     QVERIFY(button(Form1, "Button1")->y() < button(Form1, "Button2")->y());

@@ -1,7 +1,9 @@
-"""What a screen reader is to say for a visible text, from the table of
-spoken forms written by hand (tests/speech/spoken-forms.json), which the
-C++ tests read too."""
+"""What a screen reader is to say for a visible text, from the tables of
+spoken forms written by hand, which the C++ tests read too: the shared one
+(tests/speech/spoken-forms.json) and each program's own texts ("spoken
+forms" in the tests.json of its folder)."""
 
+import glob
 import json
 import os
 
@@ -13,13 +15,16 @@ with open(TABLE, encoding="utf-8") as file:
 # Characters a speech synthesiser names aloud when it meets them.
 NAMED = _table["named"]
 FORMS = {visible: spoken for group in _table["forms"].values() for visible, spoken in group.items()}
+for _expectations in glob.glob(os.path.join(os.path.dirname(TABLE), "..", "..", "*", "tests.json")):
+    with open(_expectations, encoding="utf-8") as file:
+        FORMS.update(json.load(file).get("spoken forms", {}))
 
 
 def spoken(visible):
     """The spoken form of VISIBLE; a text the table lacks is a fault of the
     test, reported at once."""
     if visible not in FORMS:
-        raise KeyError(f'no spoken form of "{visible}" in {TABLE}')
+        raise KeyError(f'no spoken form of "{visible}" in {TABLE} or a program\'s tests.json')
     return FORMS[visible]
 
 

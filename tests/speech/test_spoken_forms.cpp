@@ -1,6 +1,8 @@
-// The spoken form of visible texts against a table written by hand, which
-// the end-to-end screen reader tests read too: each visible text, what a
-// teacher would say for it, and the characters a screen reader would name.
+// The spoken form of visible texts against tables written by hand, which
+// the screen reader tests read too: each visible text, what a teacher would
+// say for it, and the characters a screen reader would name. The shared
+// table holds the rows of every kind; each program's tests.json the rows of
+// its own texts.
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,8 +41,13 @@ private slots:
     {
         QTest::addColumn<QString>("visible");
         QTest::addColumn<QString>("spoken");
-        const QJsonObject groups = table().value("forms").toObject();
+        QJsonObject groups = table().value("forms").toObject();
         QVERIFY(!groups.isEmpty());
+        for (const QString &path : QStringLiteral(PROGRAM_EXPECTATIONS).split(QLatin1Char(','))) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            groups.insert(path, QJsonDocument::fromJson(file.readAll()).object().value("spoken forms").toObject());
+        }
         QSet<QString> seen;
         for (auto group = groups.begin(); group != groups.end(); ++group) {
             const QJsonObject forms = group.value().toObject();

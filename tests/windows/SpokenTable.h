@@ -1,12 +1,13 @@
-// What a screen reader is to say for a visible text, from the table of
-// spoken forms written by hand (tests/speech/spoken-forms.json), which the
-// end-to-end screen reader tests read too.
+// What a screen reader is to say for a visible text, from the tables of
+// spoken forms written by hand, which the end-to-end screen reader tests
+// read too: the shared one (tests/speech/spoken-forms.json) and the
+// program's own texts ("spoken forms" in its tests.json).
 #pragma once
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+
+#include "ProgramUnderTest.h"
 
 namespace spokentable {
 
@@ -14,16 +15,18 @@ namespace spokentable {
 // test, reported at once.
 inline QString spoken(const QString &visible)
 {
-    static const QJsonObject groups = [] {
-        QFile file(QStringLiteral(SPOKEN_FORMS));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", SPOKEN_FORMS);
-        return QJsonDocument::fromJson(file.readAll()).object().value("forms").toObject();
+    // The shared rows, then the program's own texts from its tests.json.
+    static const QList<QJsonObject> groups = [] {
+        QList<QJsonObject> groups;
+        for (const QJsonValue &group : programundertest::readObject(QStringLiteral(SPOKEN_FORMS)).value("forms").toObject())
+            groups << group.toObject();
+        groups << programundertest::expected().value("spoken forms").toObject();
+        return groups;
     }();
-    for (const QJsonValue &group : groups)
-        if (group.toObject().contains(visible))
-            return group.toObject().value(visible).toString();
-    qFatal("no spoken form of \"%s\" in the table", qPrintable(visible));
+    for (const QJsonObject &group : groups)
+        if (group.contains(visible))
+            return group.value(visible).toString();
+    qFatal("no spoken form of \"%s\" in the table or the program's tests.json", qPrintable(visible));
 }
 
 // Spoken texts told one after another, as a screen reader is given them:

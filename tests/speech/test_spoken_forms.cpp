@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
+#include <QHash>
 #include <QTest>
 
 #include "vcl/Spoken.h"
@@ -48,12 +48,17 @@ private slots:
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             groups.insert(path, QJsonDocument::fromJson(file.readAll()).object().value("spoken forms").toObject());
         }
-        QSet<QString> seen;
+        // A text that several programs show may be in each one's rows, with
+        // one spoken form.
+        QHash<QString, QString> seen;
         for (auto group = groups.begin(); group != groups.end(); ++group) {
             const QJsonObject forms = group.value().toObject();
             for (auto form = forms.begin(); form != forms.end(); ++form) {
-                QVERIFY2(!seen.contains(form.key()), qPrintable("twice in the table: " + form.key()));
-                seen.insert(form.key());
+                const QString spoken = form.value().toString();
+                QVERIFY2(seen.value(form.key(), spoken) == spoken, qPrintable("two spoken forms of " + form.key()));
+                if (seen.contains(form.key()))
+                    continue;
+                seen.insert(form.key(), spoken);
                 QTest::addRow("%s: %s", qPrintable(group.key()), qPrintable(form.key()))
                     << form.key() << form.value().toString();
             }

@@ -126,8 +126,9 @@ def by_ear(desktop, program, executable):
             closed = ear.said_up_to
             ear.hear("the sheet after the box", SHEET_TITLE)
             order, focus = [name for name in order if name not in pair], 0
-            desktop.key("Tab")
-            ear.hear(f"the stop {order[0]} after the box", *said(heard_at[order[0]]))
+            if order:
+                desktop.key("Tab")
+                ear.hear(f"the stop {order[0]} after the box", *said(heard_at[order[0]]))
             answered = [spoken(sheet_text(sheet, name)) for name in pair]
             if checked and any(caption in ear.said_since(closed) for caption in answered):
                 raise Failure(f"the answered, hidden pair of {asked} was announced: {ear.said_since(closed)!r}")

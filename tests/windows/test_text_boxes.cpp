@@ -82,6 +82,8 @@ void TextBoxes::theWindowsHoldTheBoxesTheirDefinitionsList()
 void TextBoxes::everyLineShowsWhole_data()
 {
     QTest::addColumn<int>("index");
+    if (textBoxes().empty())
+        QSKIP("the program has no text box");
     for (int i = 0; i < int(textBoxes().size()); ++i)
         QTest::newRow(qPrintable(textBoxes()[i].window + ' ' + textBoxes()[i].memo)) << i;
 }

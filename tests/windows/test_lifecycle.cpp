@@ -1,17 +1,28 @@
-// Window lifecycle of a whole program: creation order, modal stacking,
-// closing, terminating and destruction.
+// Window lifecycle of a whole program, any registered one: creation order,
+// modal stacking, closing, terminating and destruction. The windows are
+// those its tests.json lists, in their order of creation.
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include "RunningProgram.h"
 #include "Unit1.h"
 #include "Unit10.h"
-#include "Unit2.h"
-#include "Unit7.h"
+#include "Program.h"
 #include "vcl/MessageBox.h"
 
 using vcl::Application;
+
+namespace {
+
+QStringList windows()
+{
+    return programundertest::expected()["windows"].toVariant().toStringList();
+}
+
+}  // namespace
 
 class Lifecycle : public QObject {
     Q_OBJECT
@@ -19,7 +30,6 @@ private slots:
     void windowsAreCreatedHiddenInOrder();
     void titleFollowsTheExecutable_data();
     void titleFollowsTheExecutable();
-    void modalWindowsStackThreeDeep();
     void aVisibleWindowCannotBeShownModally();
     void closingThroughTheFrameCancels();
     void closingTheMainWindowEndsTheProgram();
@@ -37,9 +47,9 @@ void Lifecycle::windowsAreCreatedHiddenInOrder()
         names << form->Name();
         QVERIFY(form->isHidden());
     }
-    QCOMPARE(names, QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "AboutBox"}));
+    QCOMPARE(names, windows());
     QCOMPARE(Application->MainForm(), Form1);
-    QCOMPARE(Form7->ClassName(), QString("TForm7"));
+    QCOMPARE(ExerciseSheet()->ClassName(), QString("TForm7"));
 }
 
 void Lifecycle::titleFollowsTheExecutable_data()
@@ -56,31 +66,6 @@ void Lifecycle::titleFollowsTheExecutable()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(vcl::titleFromExecutable(path), title);
-}
-
-void Lifecycle::modalWindowsStackThreeDeep()
-{
-    RunningProgram program;
-    program.showMainWindow();
-    bool reachedRuleWindow = false;
-    soon([&] {
-        QVERIFY(Form2->isVisible() && Form2->Modal());
-        QVERIFY(!Form1->Enabled());
-        soon([&] {
-            reachedRuleWindow = true;
-            QVERIFY(Form3->isVisible() && Form3->Enabled());
-            QVERIFY(!Form1->Enabled() && !Form2->Enabled());
-            Form3->close();
-        });
-        Form2->Find<vcl::TButton>("Button1")->click();
-        QVERIFY(Form3->isHidden());
-        QVERIFY(Form2->Enabled() && !Form1->Enabled());
-        Form2->close();
-    });
-    Form1->Find<vcl::TButton>("Button3")->click();
-    QVERIFY(reachedRuleWindow);
-    QVERIFY(Form2->isHidden() && !Form2->Modal());
-    QVERIFY(Form1->Enabled() && Form1->isVisible());
 }
 
 void Lifecycle::aVisibleWindowCannotBeShownModally()
@@ -126,9 +111,9 @@ void Lifecycle::disabledWindowIgnoresItsCloseBox()
     soon([] {
         Form1->close();  // disabled below the sheet: nothing happens
         QVERIFY(!Application->Terminated());
-        soon([] { QVERIFY(!Application->Terminated()); Form7->close(); });
+        soon([] { QVERIFY(!Application->Terminated()); ExerciseSheet()->close(); });
     });
-    Form7->ShowModal();
+    ExerciseSheet()->ShowModal();
     QVERIFY(Form1->isVisible());
 }
 
@@ -141,43 +126,46 @@ void Lifecycle::terminateEndsEveryLoopInnermostFirst()
         for (vcl::TForm *form : Application->Forms())
             QObject::connect(form, &QObject::destroyed, [&destroyed, name = form->Name()] { destroyed << name; });
         soon([&] {
-            // Main menu -> rules menu -> rule window -> message box, then the end.
+            // Main menu -> rules -> the sheet over them -> message box, then the end.
             soon([&] {
                 soon([&] {
                     soon([] { Application->Terminate(); });
                     vcl::ShowInformation("still open");
                     ended << "message box";
                 });
-                ended << QString("Form3 %1").arg(Form3->ShowModal());
+                ended << QString("sheet %1").arg(ExerciseSheet()->ShowModal());
             });
-            ended << QString("Form2 %1").arg(Form2->ShowModal());
+            ended << QString("rules %1").arg(RulesWindow()->ShowModal());
         });
         Application->Run();
-        QVERIFY(Form2->isHidden() && Form3->isHidden());
+        QVERIFY(RulesWindow()->isHidden() && ExerciseSheet()->isHidden());
         QVERIFY(!openMessageBox());
     }
-    QCOMPARE(ended, QStringList({"message box", "Form3 2", "Form2 2"}));
-    QCOMPARE(destroyed, QStringList({"AboutBox", "Form7", "Form6", "Form5", "Form4", "Form3", "Form2", "Form1"}));
+    QCOMPARE(ended, QStringList({"message box", "sheet 2", "rules 2"}));
+    QStringList lastFirst = windows();
+    std::reverse(lastFirst.begin(), lastFirst.end());
+    QCOMPARE(destroyed, lastFirst);
 }
 
 void Lifecycle::reopenedWindowKeepsItsState()
 {
     RunningProgram program;
     program.showMainWindow();
-    soon([] {
-        Form3->SetVertScrollPosition(100);
-        Form3->move(Form3->pos() + QPoint(20, 10));
-        Form3->resize(600, 300);
-        Form3->close();
+    vcl::TForm *rules = RulesWindow();
+    soon([rules] {
+        rules->resize(600, 300);
+        rules->SetVertScrollPosition(100);
+        rules->move(rules->pos() + QPoint(20, 10));
+        rules->close();
     });
-    Form3->ShowModal();
-    const QPoint place = Form3->pos();
-    const int scroll = Form3->VertScrollPosition();
-    soon([] { Form3->close(); });
-    Form3->ShowModal();
-    QCOMPARE(Form3->pos(), place);
-    QCOMPARE(Form3->size(), QSize(600, 300));
-    QCOMPARE(Form3->VertScrollPosition(), scroll);
+    rules->ShowModal();
+    const QPoint place = rules->pos();
+    const int scroll = rules->VertScrollPosition();
+    soon([rules] { rules->close(); });
+    rules->ShowModal();
+    QCOMPARE(rules->pos(), place);
+    QCOMPARE(rules->size(), QSize(600, 300));
+    QCOMPARE(rules->VertScrollPosition(), scroll);
 }
 
 void Lifecycle::errorInAHandlerIsShownAndTheProgramGoesOn()

@@ -103,6 +103,7 @@ private slots:
     void formulasShowAtTheirSizes_data();
     void formulasShowAtTheirSizes();
     void rulesMenuFitsItsWindow();
+    void modalWindowsStackThreeDeep();
 };
 
 void RulesWindows::eachButtonOpensItsOperation()
@@ -273,6 +274,33 @@ void RulesWindows::rulesMenuFitsItsWindow()
         QVERIFY(!Form2->horizontalScrollBar()->isVisible());
         QCOMPARE(Form2->ClientSize(), QSize(688, 446));
     });
+}
+
+// Main menu, rules menu and a rule window: each modal over the one below,
+// which is disabled until the one above closes.
+void RulesWindows::modalWindowsStackThreeDeep()
+{
+    RunningProgram program;
+    program.showMainWindow();
+    bool reachedRuleWindow = false;
+    soon([&] {
+        QVERIFY(Form2->isVisible() && Form2->Modal());
+        QVERIFY(!Form1->Enabled());
+        soon([&] {
+            reachedRuleWindow = true;
+            QVERIFY(Form3->isVisible() && Form3->Enabled());
+            QVERIFY(!Form1->Enabled() && !Form2->Enabled());
+            Form3->close();
+        });
+        Form2->Find<vcl::TButton>("Button1")->click();
+        QVERIFY(Form3->isHidden());
+        QVERIFY(Form2->Enabled() && !Form1->Enabled());
+        Form2->close();
+    });
+    Form1->Find<vcl::TButton>("Button3")->click();
+    QVERIFY(reachedRuleWindow);
+    QVERIFY(Form2->isHidden() && !Form2->Modal());
+    QVERIFY(Form1->Enabled() && Form1->isVisible());
 }
 
 QTEST_APPLESS_MAIN(RulesWindows)

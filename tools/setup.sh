@@ -21,7 +21,7 @@ run_packages=(
 test_packages=(
     libgtest-dev
     openbox x11-utils wmctrl python3
-    desktop-file-utils appstream dpkg-dev debhelper lintian weston
+    desktop-file-utils appstream build-essential dpkg-dev debhelper lintian weston
     clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher locales

@@ -5,8 +5,7 @@
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
 
-get_property(ZORBINEK_APPS GLOBAL PROPERTY QUIZ_PROGRAMS)
-get_property(ZORBINEK_PROGRAMS GLOBAL PROPERTY QUIZ_PROGRAM_NAMES)
+get_property(ZORBINEK_PROGRAMS GLOBAL PROPERTY QUIZ_PROGRAMS)
 set(ZORBINEK_ICON_SIZES 16 24 32 48 64 128 256)
 # Made files, for the tests of the desktop files to read.
 set(ZORBINEK_DESKTOP_DIR ${PROJECT_BINARY_DIR}/desktop)
@@ -32,7 +31,7 @@ function(quiz_about file xml roff)
 endfunction()
 
 foreach(program IN LISTS ZORBINEK_PROGRAMS)
-    foreach(field PRODUCT DESKTOP_ID TITLE TITLE_PL SUMMARY SUMMARY_PL KEYWORDS KEYWORDS_PL)
+    foreach(field IN LISTS QUIZ_TEXT_FIELDS QUIZ_LIST_FIELDS)
         get_target_property(QUIZ_${field} ${program} QUIZ_${field})
     endforeach()
     get_target_property(folder ${program} SOURCE_DIR)

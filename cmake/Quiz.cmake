@@ -64,8 +64,7 @@ function(add_quiz_program name)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/about.txt)
         message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} has no about.txt, the paragraphs its metadata and manual page give")
     endif()
-    set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name} ${QUIZ_DESKTOP_ID})
-    set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAM_NAMES ${name})
+    set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${name})
     set(frame ${PROJECT_SOURCE_DIR}/frame)
     set(windows ${name}-windows)
 
@@ -115,8 +114,8 @@ function(add_quiz_program name)
     # window system; the version is the project's.
     target_compile_definitions(${name} PRIVATE
         PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
-    set_target_properties(${name} PROPERTIES DESKTOP_ID ${QUIZ_DESKTOP_ID})
-    # The fields that the desktop entry, metadata and manual page take.
+    # Its fields, as the target's properties QUIZ_<field>: for the desktop
+    # entry, metadata and manual page, and for the tests.
     foreach(field IN LISTS QUIZ_TEXT_FIELDS QUIZ_LIST_FIELDS)
         set_property(TARGET ${name} PROPERTY QUIZ_${field} "${QUIZ_${field}}")
     endforeach()

@@ -75,11 +75,6 @@ vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<eng
     return handlers;
 }
 
-void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition)
-{
-    speakQuestions(sheet, definition.questions, definition.sections, definition.figures);
-}
-
 void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
 {
     auto *meter = sheet.Find<vcl::TGauge>(QStringLiteral("Gauge1"));

@@ -28,10 +28,6 @@ SheetDefinition readSheet(const QString &path);
 // (`Button1Click`), each carrying out that button's answer on `sheet`.
 vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const std::vector<engine::Question> &questions);
 
-// Tells a screen reader what each answer button answers, and what the
-// sheet's text boxes and figures say.
-void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition);
-
 // Carries out an answer's steps on the sheet, in their order. A screen
 // reader hears the score with the message.
 void carryOut(vcl::TForm &sheet, const engine::Answer &answer);

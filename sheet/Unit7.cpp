@@ -8,5 +8,5 @@ TForm7::TForm7() : TForm7(sheet::readSheet(QStringLiteral(":/forms/Unit7.json"))
 
 TForm7::TForm7(const sheet::SheetDefinition &definition) : TForm(definition.form, sheet::answerHandlers(this, definition.questions))
 {
-    sheet::speakQuestions(*this, definition);
+    sheet::speakQuestions(*this, definition.questions, definition.sections, definition.figures);
 }

@@ -1,5 +1,5 @@
 # Installs the build into a scratch folder and checks what lands there:
-#   cmake -DBUILD_DIR=... -DSTAGE=... -DPROGRAMS_AND_IDS=program,id,... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DPROGRAMS_AND_IDS=program=id,... -P check_install.cmake
 file(REMOVE_RECURSE ${STAGE})
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
@@ -8,13 +8,15 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-# What every registered program installs: PROGRAMS_AND_IDS is its
-# executables and desktop ids, one after the other, joined by commas.
+# What every registered program installs: PROGRAMS_AND_IDS names each
+# executable with its desktop id, "program=id,program=id".
 string(REPLACE "," ";" apps "${PROGRAMS_AND_IDS}")
 set(expected)
 set(icons)
-while(apps)
-    list(POP_FRONT apps program id)
+foreach(app IN LISTS apps)
+    string(REPLACE "=" ";" app "${app}")
+    list(GET app 0 program)
+    list(GET app 1 id)
     list(APPEND expected
         usr/bin/${program}
         usr/share/applications/${id}.desktop
@@ -23,7 +25,7 @@ while(apps)
     foreach(size 16 24 32 48 64 128 256)
         list(APPEND icons usr/share/icons/hicolor/${size}x${size}/apps/${program}.png)
     endforeach()
-endwhile()
+endforeach()
 list(APPEND expected ${icons})
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)

@@ -21,17 +21,9 @@ if __name__ == "__main__":
 import listening  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SCORES, SHEET_TITLE, close_sheet, expected, window_definition  # noqa: E402
+from scenarios import BOX_TITLE, SCORES, SHEET_TITLE, close_sheet, expected, shown_text, window_definition  # noqa: E402
 from scoring import QUESTION  # noqa: E402
 from spoken import spoken  # noqa: E402
-
-
-
-def sheet_text(sheet, name):
-    """The text a control shows: a label's or button's caption, a text
-    box's lines."""
-    control = next(control for control in sheet["Controls"] if control["Name"] == name)
-    return "\n".join(control["Lines"]) if control["Kind"] == "TMemo" else control["Caption"]
 
 
 def figure_points(sheet, section):
@@ -55,7 +47,7 @@ def focus_stops(sheet):
     """Each stop of the sheet's Tab order, with what must be heard there:
     (control, texts that must be said, patterns its figure's points must match)."""
     controls = {control["Name"]: control for control in sheet["Controls"]}
-    text = lambda name: sheet_text(sheet, name)
+    text = lambda name: shown_text(controls[name])
     section_of = {question: section for section in sheet.get("Sections", []) for question in section["Questions"]}
     heard_at = {}
     for question in sheet["Questions"]:
@@ -77,6 +69,7 @@ def by_ear(desktop, program, executable):
     checked = os.environ.get("BY_EAR_UNCHECKED") != "1"
     sheet = window_definition(program, "Unit7.json")
     menu = window_definition(program, "Unit1.json")
+    controls = {control["Name"]: control for control in sheet["Controls"]}
     questions = {question["Question"]: question for question in sheet["Questions"]}
     stops = focus_stops(sheet)
     said = lambda texts: [spoken(text) for text in texts]
@@ -129,7 +122,7 @@ def by_ear(desktop, program, executable):
             if order:
                 desktop.key("Tab")
                 ear.hear(f"the stop {order[0]} after the box", *said(heard_at[order[0]]))
-            answered = [spoken(sheet_text(sheet, name)) for name in pair]
+            answered = [spoken(shown_text(controls[name])) for name in pair]
             if checked and any(caption in ear.said_since(closed) for caption in answered):
                 raise Failure(f"the answered, hidden pair of {asked} was announced: {ear.said_since(closed)!r}")
         ear.check_no_symbol_names()

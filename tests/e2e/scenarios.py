@@ -31,6 +31,12 @@ def window_definition(program, unit):
         return json.load(file)
 
 
+def shown_text(control):
+    """What a control of a definition shows: a label's or button's caption,
+    a text box's lines."""
+    return "\n".join(control["Lines"]) if control["Kind"] == "TMemo" else control["Caption"]
+
+
 def expected(program):
     """What the tests expect of the program in folder PROGRAM, written by
     hand in its tests.json: among others, where its sheet's view begins when

@@ -19,7 +19,7 @@ import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SHEET_TITLE, window_definition  # noqa: E402
+from scenarios import BOX_TITLE, SHEET_TITLE, shown_text, window_definition  # noqa: E402
 from scoring import LOWEST, QUESTION, score_after  # noqa: E402
 from spoken import spoken, told  # noqa: E402
 
@@ -39,11 +39,6 @@ def said(role, name, *details):
 
 def quoted(texts):
     return ", ".join('"{}"'.format(text.replace("\n", "\\n")) for text in sorted(texts))
-
-
-def shown_text(control):
-    """What a control that states a question or a task shows."""
-    return "\n".join(control["Lines"]) if control["Kind"] == "TMemo" else control["Caption"]
 
 
 def answer_names(window):

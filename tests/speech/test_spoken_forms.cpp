@@ -13,12 +13,18 @@
 
 namespace {
 
-QJsonObject table()
+QJsonObject read(const QString &path)
 {
-    QFile file(QStringLiteral(SPOKEN_FORMS));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", SPOKEN_FORMS);
+        qFatal("cannot read %s", qPrintable(path));
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+const QJsonObject &table()
+{
+    static const QJsonObject shared = read(QStringLiteral(SPOKEN_FORMS));
+    return shared;
 }
 
 // A "." is named unless it ends a sentence: after a word, before a blank.
@@ -43,11 +49,8 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QJsonObject groups = table().value("forms").toObject();
         QVERIFY(!groups.isEmpty());
-        for (const QString &path : QStringLiteral(PROGRAM_EXPECTATIONS).split(QLatin1Char(','))) {
-            QFile file(path);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-            groups.insert(path, QJsonDocument::fromJson(file.readAll()).object().value("spoken forms").toObject());
-        }
+        for (const QString &path : QStringLiteral(PROGRAM_EXPECTATIONS).split(QLatin1Char(',')))
+            groups.insert(path, read(path).value("spoken forms").toObject());
         // A text that several programs show may be in each one's rows, with
         // one spoken form.
         QHash<QString, QString> seen;

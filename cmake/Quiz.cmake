@@ -106,10 +106,14 @@ function(add_quiz_program name)
     # in the program rather than unpacked into copies at every start.
     qt_add_resources(${windows} ${name}-resources PREFIX / FILES ${resources} OPTIONS --no-compress)
 
-    add_executable(${name} ${frame}/main.cpp ${frame}/CommandLine.cpp)
+    add_executable(${name} ${frame}/main.cpp ${frame}/CommandLine.cpp ${frame}/Console.cpp)
     target_link_libraries(${name} PRIVATE ${windows})
-    # Its tables of library addresses read-only from the start.
-    target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
+    if(WIN32)
+        quiz_windows_executable(${name})
+    else()
+        # Its tables of library addresses read-only from the start.
+        target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
+    endif()
     # What the program says of itself on the command line and to the
     # window system; the version is the project's.
     target_compile_definitions(${name} PRIVATE

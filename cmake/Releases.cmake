@@ -2,12 +2,14 @@
 #   ZORBINEK_RELEASES_XML   AppStream <release> elements, newest first, each
 #                           with the entry's items as its description
 #   ZORBINEK_RELEASE_MONTH  the newest release's month, "December 2026"
+#   ZORBINEK_COPYRIGHT      "Copyright © 2026 <who made the newest release>"
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 file(STRINGS ${changelog} lines ENCODING UTF-8)
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(month_names January February March April May June July August September October November December)
 set(ZORBINEK_RELEASES_XML "")
 set(ZORBINEK_RELEASE_MONTH "")
+set(ZORBINEK_COPYRIGHT "")
 set(version "")
 set(items "")
 # Text from the changelog, made safe inside XML.
@@ -30,10 +32,11 @@ foreach(line IN LISTS lines)
     elseif(line MATCHES "^    (.*)")
         xml_text("${CMAKE_MATCH_1}" item)
         string(APPEND items " ${item}")
-    elseif(line MATCHES "^ -- .*, ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-        set(day ${CMAKE_MATCH_1})
-        set(year ${CMAKE_MATCH_3})
-        list(FIND months ${CMAKE_MATCH_2} month)
+    elseif(line MATCHES "^ -- ([^<]*[^< ]) *<.*, ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        set(author ${CMAKE_MATCH_1})
+        set(day ${CMAKE_MATCH_2})
+        set(year ${CMAKE_MATCH_4})
+        list(FIND months ${CMAKE_MATCH_3} month)
         math(EXPR number "${month} + 1")
         if(number LESS 10)
             set(number 0${number})
@@ -44,6 +47,7 @@ foreach(line IN LISTS lines)
         if(NOT ZORBINEK_RELEASE_MONTH)
             list(GET month_names ${month} name)
             set(ZORBINEK_RELEASE_MONTH "${name} ${year}")
+            set(ZORBINEK_COPYRIGHT "Copyright © ${year} ${author}")
         endif()
         string(APPEND ZORBINEK_RELEASES_XML
             "    <release version=\"${version}\" date=\"${year}-${number}-${day}\">\n"

@@ -3,11 +3,14 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "Program.h"
 #include "vcl/Application.h"
 
 int main(int argc, char **argv)
 {
+    if (argc > 1)
+        useParentConsole();
     if (const auto exitCode = answerCommandLine(argc, argv, {PROGRAM_NAME, PROGRAM_VERSION}, std::cout, std::cerr))
         return *exitCode;
     vcl::TApplication application(argc, argv);

@@ -27,6 +27,14 @@ test_packages=(
     orca speech-dispatcher locales
 )
 
+# The Windows executables, cross-built (Qt and libjpeg from Debian's
+# sources), packed as an MSI, and tested under Wine on a virtual screen.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix ninja-build nasm qt6-base-dev-tools dpkg-dev
+    wixl msitools python3-olefile python3-pefile
+    wine wine64 xvfb xauth openbox xdotool x11-utils imagemagick
+)
+
 install_packages() {
     local missing=() package
     for package in "$@"; do

@@ -14,7 +14,43 @@
 #include "MessageBox.h"
 #include "Resources.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace vcl {
+namespace {
+
+enum class LaunchShow { Normal, Minimised, Maximised };
+
+// How the launcher asked for the main window to be shown. On Windows a
+// shortcut's "Run: Minimised" or "Maximised" and `start /min` reach the
+// program only as the show command of its start-up information, which Qt
+// does not read; elsewhere no launcher asks.
+LaunchShow launcherShowCommand()
+{
+#ifdef Q_OS_WIN
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        switch (startup.wShowWindow) {
+        case SW_SHOWMAXIMIZED:
+            return LaunchShow::Maximised;
+        case SW_SHOWMINIMIZED:
+        case SW_SHOWMINNOACTIVE:
+        case SW_MINIMIZE:
+        case SW_FORCEMINIMIZE:
+            return LaunchShow::Minimised;
+        default:
+            break;
+        }
+    }
+#endif
+    return LaunchShow::Normal;
+}
+
+}  // namespace
 
 TApplication *Application = nullptr;
 
@@ -77,7 +113,17 @@ void TApplication::Run()
 {
     if (m_terminated || !MainForm())
         return;
-    MainForm()->show();
+    switch (launcherShowCommand()) {
+    case LaunchShow::Maximised:
+        MainForm()->showMaximized();
+        break;
+    case LaunchShow::Minimised:
+        MainForm()->showMinimized();
+        break;
+    case LaunchShow::Normal:
+        MainForm()->show();
+        break;
+    }
     QEventLoop loop;
     RunModalLoop(loop);
 }

@@ -6,7 +6,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#ifndef Q_OS_WIN
+// Windows has no fontconfig: there Qt asks the system's own font service,
+// which holds only the faces installed by Windows and ours.
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "Resources.h"
 
@@ -57,6 +61,7 @@ const StandIn *standInFor(const QString &name)
     return nullptr;
 }
 
+#ifndef Q_OS_WIN
 // The programs draw with their built-in faces only, so the font library
 // gets a configuration of its own: no scan and matching of every face on
 // the machine at each start, and no local rule that changes how wide the
@@ -86,6 +91,9 @@ void usePrivateConfiguration()
         FcConfigDestroy(config);
     qWarning("private font configuration refused; using the machine's");
 }
+#else
+void usePrivateConfiguration() {}
+#endif
 
 }  // namespace
 

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include <QtGlobal>
 #include <jpeglib.h>
+#ifndef Q_OS_WIN
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace vcl {
 namespace {
@@ -44,10 +47,17 @@ constexpr unsigned long long kMaxPixels = 1ULL << 24;
 // which kernels before 5.14 refuse.
 void populate(const QImage &image, int from, int to)
 {
+#ifdef Q_OS_WIN
+    // Windows has no such hint for memory about to be written.
+    Q_UNUSED(image);
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+#else
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t start = uintptr_t(image.constScanLine(from)) & ~(page - 1);
     const uintptr_t end = uintptr_t(image.constScanLine(to - 1)) + uintptr_t(image.bytesPerLine());
     madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace

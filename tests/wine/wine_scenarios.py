@@ -1,0 +1,155 @@
+"""The Windows programs under Wine, used from outside as a pupil and a
+school's administrator would: the same walks as on Linux where they apply,
+and what only Windows has (the launcher's show command, the console, the
+installer).
+Usage: scenarios.py SCENARIO ARGUMENT..."""
+
+import os
+import re
+import sys
+
+from wine_desktop import WineDesktop
+
+import scenarios as linux  # noqa: E402  (the Linux walks, tests/e2e/scenarios.py)
+from desktop import BLACK, MENU_TITLE, SCREEN, Failure  # noqa: E402
+
+VERSION = re.compile(r"^(\S+) (\d+\.\d+\.\d+)\n$")
+
+
+def place_in_window(controls, name, offset=(0, 0)):
+    """Where control NAME of a definition lies in its window's client area,
+    through the panels that hold it."""
+    for control in controls:
+        here = (offset[0] + control.get("Left", 0), offset[1] + control.get("Top", 0))
+        if control["Name"] == name:
+            return here
+        inside = place_in_window(control.get("Controls", []), name, here)
+        if inside:
+            return inside
+    return None
+
+
+def check_main_menu_place(desktop, program):
+    """The main menu opens at its stored place with its stored size: the
+    frame where the definition puts it, the client area 8 by 34 pixels
+    smaller than the outer size laid out for the classic frame."""
+    menu = linux.window_definition(program, "Unit1.json")
+    linux.check_frame_at(desktop, desktop.main_window, (menu["Left"], menu["Top"]))
+    size = desktop.client_area(desktop.main_window)[2:]
+    if size != (menu["Width"] - 8, menu["Height"] - 34):
+        raise Failure(f"the main menu's client area is {size}, not {(menu['Width'] - 8, menu['Height'] - 34)}")
+
+
+def menu_and_sheet(desktop, program, executable):
+    """As on Linux: the exercise sheet opened with Return, three answers
+    read off the meter with their message boxes, the sheet kept while
+    closed, and the program ended with exit code 0."""
+    linux.menu_and_sheet(desktop, program, executable)
+
+
+def about_box(desktop, program, executable):
+    """The main menu at its place; the About box centred, naming the
+    product and its version (each label draws its text), closed with
+    Enter."""
+    desktop.start(executable)
+    check_main_menu_place(desktop, program)
+    desktop.wait_active(desktop.main_window)
+    x, y, _, _ = desktop.client_area(desktop.main_window)
+    desktop.click(*linux.centre((x + linux.ABOUT_BUTTON[0], y + linux.ABOUT_BUTTON[1], *linux.ABOUT_BUTTON[2:])))
+    about = desktop.wait_for_window("About")
+    desktop.wait_active(about)
+    linux.wait_centred(desktop, about)
+
+    controls = linux.window_definition("frame", "Unit10.json")["Controls"]
+    for name in ("ProductName", "Version"):
+        left, top = place_in_window(controls, name)
+        # A line of text at least 40 pixels wide starts at the label's place.
+        desktop.wait_until(f"the About box's {name} drawn", lambda: desktop.shot().count(
+            desktop.client_area(about)[0] + left, desktop.client_area(about)[1] + top, 120, 14, BLACK) > 40)
+    desktop.key("Return")
+    desktop.wait_gone("About")
+    desktop.wait_active(desktop.main_window)
+    desktop.close_program()
+
+
+def shown(desktop, executable, show):
+    """Started through `start /min` the program is a taskbar entry only;
+    through `start /max` its main menu fills the screen. Either way it
+    ends with exit code 0 when the main menu is closed."""
+    desktop.executable_class = os.path.basename(executable).lower()
+    desktop.program = desktop.spawn(["wine", "start", show, "/wait", desktop.windows_path(executable)],
+                                    "program.log", env=desktop.env)
+
+    def main_menu():
+        return next((window for window in desktop.all_windows() if desktop.title(window) == MENU_TITLE), None)
+
+    desktop.main_window = desktop.wait_until("the main menu", main_menu, timeout=120)
+    if show == "/min":
+        desktop.wait_until("the main menu minimised", lambda: desktop.window_state(desktop.main_window) == "Iconic")
+        if desktop.windows():
+            raise Failure("a window of the program is on the screen after a minimised start")
+    else:
+        desktop.wait_until("the main menu maximised", lambda: "_NET_WM_STATE_MAXIMIZED_HORZ" in desktop.x(
+            "xprop", "-id", str(desktop.main_window), "_NET_WM_STATE", check=False))
+    desktop.close_program()
+
+
+def command_line(desktop, executable):
+    """--version and --help answer on the console the program was started
+    from, with exit code 0."""
+    name = os.path.splitext(os.path.basename(executable))[0]
+    version = desktop.wine(executable, "--version").stdout.decode(errors="replace").replace("\r\n", "\n")
+    match = VERSION.match(version)
+    if not match or match.group(1) != name:
+        raise Failure(f"--version wrote {version!r}")
+    usage = desktop.wine(executable, "--help").stdout.decode(errors="replace")
+    if not usage.startswith(f"Usage: {name} "):
+        raise Failure(f"--help wrote {usage!r}")
+
+
+def install(desktop, *arguments):
+    """FOLDER:PROGRAM... MSI. A silent install for every user: each program in Program Files with
+    its Start menu shortcut, started from there; a silent removal leaves
+    none of it behind."""
+    *programs, msi = arguments
+    prefix = desktop.env["WINEPREFIX"]
+    folder = os.path.join(prefix, "drive_c", "Program Files", "Zorbinek")
+    menu = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+    programs = [entry.split(":") for entry in programs]
+    shortcuts = [os.path.join(menu, linux.expected(folder)["start menu"] + ".lnk") for folder, _ in programs]
+
+    desktop.wine("msiexec", "/i", desktop.windows_path(msi), "/qn", timeout=300)
+    for _, program in programs:
+        if not os.path.isfile(os.path.join(folder, program + ".exe")):
+            raise Failure(f"{program}.exe is not in {folder}")
+    if not os.listdir(os.path.join(folder, "licences")):
+        raise Failure("the licences were not installed")
+    missing = [shortcut for shortcut in shortcuts if not os.path.isfile(shortcut)]
+    if missing:
+        raise Failure(f"no shortcut {missing}; the Start menu holds {os.listdir(menu) if os.path.isdir(menu) else None}")
+
+    for _, program in programs:
+        desktop.start(os.path.join(folder, program + ".exe"))
+        desktop.wait_active(desktop.main_window)
+        desktop.close_program()
+
+    desktop.wine("msiexec", "/x", desktop.windows_path(msi), "/qn", timeout=300)
+    left = [path for path in [folder, *shortcuts] if os.path.exists(path)]
+    if left:
+        raise Failure(f"the removal left {left}")
+
+
+if __name__ == "__main__":
+    scenarios = {
+        "menu_and_sheet": menu_and_sheet,
+        "about_box": about_box,
+        "shown": shown,
+        "command_line": command_line,
+        "install": install,
+    }
+    name, *arguments = sys.argv[1:]
+    try:
+        with WineDesktop(f"wine-{name}-{os.path.basename(arguments[-1])}", SCREEN) as desktop:
+            scenarios[name](desktop, *arguments)
+    except Failure as failure:
+        sys.exit(f"FAIL: {failure}")

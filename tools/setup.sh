@@ -20,7 +20,7 @@ run_packages=(
 # screen reader with its speech server (the Polish locale is made by the test).
 test_packages=(
     libgtest-dev
-    openbox x11-utils wmctrl python3
+    openbox x11-utils wmctrl python3 gdb
     desktop-file-utils appstream build-essential dpkg-dev debhelper lintian weston
     clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi

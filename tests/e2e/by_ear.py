@@ -83,7 +83,7 @@ def by_ear(desktop, program, executable):
         desktop.env["ASAN_OPTIONS"] = ":".join(filter(None, [desktop.env.get("ASAN_OPTIONS"), "fast_unwind_on_malloc=0"]))
         desktop.start(executable)
         first_button = min((c for c in menu["Controls"] if "TabOrder" in c), key=lambda c: c["TabOrder"])
-        ear.hear("the main menu", MENU_TITLE, spoken(first_button["Caption"]), timeout=60)
+        ear.hear("the main menu", MENU_TITLE, spoken(first_button["Caption"]))
 
         desktop.key("space")
         desktop.wait_active(desktop.wait_for_window(SHEET_TITLE))

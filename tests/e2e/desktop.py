@@ -2,6 +2,7 @@
 would: its own X server and window manager, synthetic keys and clicks
 through xdotool, window properties through xprop, and screenshots."""
 
+import contextlib
 import os
 import random
 import re
@@ -13,7 +14,14 @@ import sys
 import tempfile
 import time
 
+import stall_report
+
 MENU_TITLE = "Zorbinek By Gorlax"
+# Seconds a state may take to come. Long, as a loaded machine is slow: only
+# a program that misbehaves keeps a state from coming, and a wait for what
+# can no longer come (the program or the server ended) gives up at once.
+PATIENCE = 300
+COMMAND_TIMEOUT = 60  # seconds for one command on the display, only against a hung server
 SCREEN = (1024, 768)  # unless a test asks for another with --screen=WIDTHxHEIGHT
 BUTTON_FACE = (212, 208, 200)
 WHITE = (255, 255, 255)
@@ -22,6 +30,24 @@ BLACK = (0, 0, 0)
 
 class Failure(Exception):
     pass
+
+
+class Stalled(Failure):
+    """A wait or a command on the display that gave up; REPORT tells what
+    the desktop was doing then."""
+
+    def __init__(self, message, report):
+        super().__init__(message)
+        self.report = report
+
+
+class TimedOut(Stalled):
+    """A wait whose deadline passed while what it waited for could still
+    have come."""
+
+
+class Terminated(Failure):
+    """Stopped from outside (a test runner's time limit)."""
 
 
 class Shot:
@@ -59,18 +85,27 @@ class Desktop:
     def __init__(self, name, screen=SCREEN):
         self.screen = screen
         self.evidence = os.path.abspath(f"{name}-failure.png")
+        self.report_path = os.path.abspath(f"{name}-failure.txt")
         self.work = tempfile.mkdtemp(prefix="e2e-")
         self.processes = []
         self.program = None
+        self.server = None
+        self.window_manager = None
+        self.desktops = None  # the number the window manager gave the screen
         self.main_window = None
         self.display = None
+        # What the test did so far and how long each step took, for the
+        # report of a wait that gives up.
+        self.steps = []
+        self._in_step = False
 
     def __enter__(self):
-        try:
-            os.remove(self.evidence)
-        except FileNotFoundError:
-            pass
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+        for earlier in (self.evidence, self.report_path):
+            try:
+                os.remove(earlier)
+            except FileNotFoundError:
+                pass
+        signal.signal(signal.SIGTERM, self._terminated)
         try:
             self._start()
         except BaseException:
@@ -78,9 +113,13 @@ class Desktop:
             raise
         return self
 
+    @staticmethod
+    def _terminated(*_):
+        raise Terminated("terminated from outside")
+
     def __exit__(self, kind, error, trace):
         if kind is not None:
-            self._keep_evidence()
+            self._keep_evidence(error)
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -93,18 +132,32 @@ class Desktop:
         shutil.rmtree(self.work, ignore_errors=True)
         return False
 
-    def _keep_evidence(self):
+    def _keep_evidence(self, error):
+        """The screen, the report of the wait that gave up (where the
+        failure came from one, also when a test turned it into a failure of
+        its own) and the output of the server, the window manager and the
+        program, printed and kept beside the screenshot."""
         if self.display is not None:
             try:
                 subprocess.run(["import", "-silent", "-window", "root", self.evidence], env=self.env, timeout=10, check=True)
                 print(f"screen at the failure: {self.evidence}", file=sys.stderr)
             except (OSError, subprocess.SubprocessError):
                 pass
+        kept = []
+        while error is not None and not isinstance(error, Stalled):
+            error = error.__cause__ or error.__context__
+        if error is not None:
+            kept.append(error.report)
         for name in ("xvfb", "openbox", "program"):
             log = os.path.join(self.work, name + ".log")
             if os.path.exists(log) and os.path.getsize(log):
                 with open(log, errors="replace") as output:
-                    print(f"{name} output:\n{output.read()}", file=sys.stderr)
+                    kept.append(f"{name} output:\n{output.read()}")
+        if kept:
+            print("\n".join(kept), file=sys.stderr)
+            with open(self.report_path, "w") as file:
+                file.write("\n".join(kept) + "\n")
+            print(f"report and output kept in {self.report_path}", file=sys.stderr)
 
     def spawn(self, command, log, **options):
         """Starts COMMAND, its output in LOG in the work folder; it is
@@ -125,18 +178,25 @@ class Desktop:
         self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
 
-        self.display = self._start_server()
+        with self.step("Xvfb to take clients"):
+            self.display = self._start_server()
         self.env["DISPLAY"] = self.display
         # A Polish pupil's keyboard: AltGr gives the Polish letters, so typing
         # them never remaps keys behind the programs' backs.
-        self.x("setxkbmap", "-layout", "pl")
-        window_manager = self.spawn(["openbox"], "openbox.log", env=self.env)
-        self.wait_until("the window manager", lambda: self._window_manager_running(window_manager), timeout=40)
+        with self.step("setxkbmap"):
+            self.x("setxkbmap", "-layout", "pl")
+        self.window_manager = self.spawn(["openbox"], "openbox.log", env=self.env)
+        self.wait_until("the window manager", lambda: self._window_manager_running(self.window_manager))
+        # Openbox names itself on the root early in its start, before its
+        # event loop runs; a window mapped in between may never be managed,
+        # and so never shown. A request it answers proves the loop runs (one
+        # sent too early may be dropped like that window: it is sent again).
+        self.wait_until("the window manager to take requests", lambda: self.window_manager_answers(within=2))
 
     def _window_manager_running(self, process):
-        """True once a window manager manages the screen: the root names a
-        check window that names itself back, as the window manager sets it
-        up last. A window manager that ended has failed, and says why."""
+        """True once a window manager has taken the screen: the root names a
+        check window that names itself back. A window manager that ended has
+        failed, and says why."""
         if process.poll() is not None:
             raise Failure(f"the window manager ended with exit code {process.returncode}")
         check_window = lambda *where: re.search(
@@ -146,6 +206,28 @@ class Desktop:
             return False
         on_itself = check_window("-id", on_root.group(1))
         return on_itself is not None and int(on_itself.group(1), 16) == int(on_root.group(1), 16)
+
+    def _desktop_count(self):
+        match = re.search(r"= (\d+)", self.x("xprop", "-root", "_NET_NUMBER_OF_DESKTOPS", check=False))
+        return int(match.group(1)) if match else None
+
+    def window_manager_answers(self, within):
+        """The seconds the window manager took to give the screen one more
+        desktop and to take it back again, on request, or None when it did
+        not within WITHIN seconds. The screen keeps the number of desktops it
+        had before the first request."""
+        if self.desktops is None:
+            self.desktops = self._desktop_count()
+            if self.desktops is None:
+                return None  # not even set up yet
+        begun = time.monotonic()
+        for wanted in (self.desktops + 1, self.desktops):
+            self.x("wmctrl", "-n", str(wanted))
+            while self._desktop_count() != wanted:
+                if time.monotonic() - begun > within:
+                    return None
+                time.sleep(0.05)
+        return time.monotonic() - begun
 
     def _start_server(self):
         """Xvfb on a display number of its own. Its lock file makes the number
@@ -158,7 +240,7 @@ class Desktop:
         for _ in range(1 if chosen else 20):
             number = chosen or str(random.randrange(1000, 10000))
             reader, writer = os.pipe()
-            server = self.spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
+            self.server = server = self.spawn(["Xvfb", ":" + number, "-displayfd", str(writer), "-screen", "0",
                                  "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[writer], env=self.env)
             os.close(writer)
             with os.fdopen(reader) as ready:
@@ -167,44 +249,93 @@ class Desktop:
             server.kill()
             server.wait()
             self.processes.remove(server)
+            self.server = None
         raise Failure(f"display :{chosen} is taken" if chosen else "Xvfb found no free display")
 
     # Commands on this display.
 
     def x(self, *command, check=True):
-        result = subprocess.run(command, env=self.env, capture_output=True, timeout=20)
+        try:
+            result = subprocess.run(command, env=self.env, capture_output=True, timeout=COMMAND_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise self._stalled(f"{command[0]} got no answer within {COMMAND_TIMEOUT} s") from None
         if check and result.returncode != 0:
+            self._check_not_lost(f"{command[0]} failed")
             raise Failure(f"{' '.join(command)}: {result.stderr.decode(errors='replace').strip()}")
         return result.stdout.decode(errors="replace")
 
-    def wait_until(self, what, condition, timeout=20):
-        """Polls CONDITION until it gives something true, and returns that."""
-        deadline = time.monotonic() + timeout
-        while True:
-            result = condition()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise Failure("timed out waiting for " + what)
-            time.sleep(0.05)
+    @contextlib.contextmanager
+    def step(self, what):
+        """Times one step of the test for the report of a wait that gives
+        up; a step taken within another is part of that one."""
+        if self._in_step:
+            yield
+            return
+        self._in_step, begun = True, time.monotonic()
+        try:
+            yield
+        finally:
+            self._in_step = False
+            self.steps.append((what, time.monotonic() - begun))
+
+    def _lost(self):
+        """Why nothing more can happen on this desktop, if so: the X server,
+        the window manager or the program ended."""
+        for name, process in (("the X server", self.server), ("the window manager", self.window_manager),
+                              ("the program", self.program)):
+            how = process is not None and stall_report.ended(process)
+            if how:
+                return f"{name} {how}"
+        return None
+
+    def _check_not_lost(self, doing):
+        lost = self._lost()
+        if lost:
+            raise self._stalled(f"{doing}: {lost}")
+
+    def _stalled(self, headline, kind=Stalled):
+        return kind(headline, stall_report.report(headline, self))
+
+    def wait_until(self, what, condition, timeout=PATIENCE):
+        """Polls CONDITION until it gives something true, and returns that.
+        Gives up at once when what it waits for can no longer come, and
+        says why."""
+        begun, looks, longest = time.monotonic(), 0, 0.0
+        try:
+            with self.step("waiting for " + what):
+                while True:
+                    look = time.monotonic()
+                    result = condition()
+                    looks, longest = looks + 1, max(longest, time.monotonic() - look)
+                    if result:
+                        return result
+                    self._check_not_lost(f"gave up waiting for {what} after {time.monotonic() - begun:.1f} s")
+                    if time.monotonic() > begun + timeout:
+                        raise self._stalled(f"timed out waiting for {what} after {timeout} s "
+                                            f"({looks} looks, the longest {longest:.2f} s)", TimedOut)
+                    time.sleep(0.05)
+        except Terminated:
+            raise self._stalled(f"terminated from outside while waiting for {what} for {time.monotonic() - begun:.1f} s") from None
 
     def shot(self):
         result = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                                capture_output=True, timeout=20, check=True)
+                                capture_output=True, timeout=COMMAND_TIMEOUT, check=True)
         return Shot(result.stdout)
 
     def key(self, *keys):
-        self.x("xdotool", "key", *keys)
+        with self.step("key " + " ".join(keys)):
+            self.x("xdotool", "key", *keys)
 
     def click(self, x, y):
-        self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+        with self.step(f"click at {x},{y}"):
+            self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
     # The program and its windows.
 
     def start(self, executable):
         self.program = self.spawn([executable], "program.log", env=self.env)
         # It builds every window with all its pictures before showing one.
-        self.main_window = self.wait_for_window(MENU_TITLE, timeout=40)
+        self.main_window = self.wait_for_window(MENU_TITLE)
 
     def windows(self):
         """The program's windows that are on the screen."""
@@ -222,7 +353,7 @@ class Desktop:
                 return window
         return None
 
-    def wait_for_window(self, title, timeout=20):
+    def wait_for_window(self, title, timeout=PATIENCE):
         return self.wait_until(f'window "{title}"', lambda: self.window_titled(title), timeout)
 
     def wait_gone(self, title):
@@ -278,23 +409,25 @@ class Desktop:
             left, top, width, height = self.frame(window)
             return left >= 0 and top >= 0 and left + width <= self.screen[0] and top + height <= self.screen[1]
         try:
-            self.wait_until("the frame inside the screen", inside, timeout=5)
-        except Failure:
+            self.wait_until("the frame inside the screen", inside)
+        except TimedOut:
             raise Failure(f'the frame of "{self.title(window)}" at {self.frame(window)} '
                           f"reaches past the screen {self.screen[0]}x{self.screen[1]}") from None
 
     def close(self, window):
         """A close request through the window manager, as from the close box."""
-        self.x("wmctrl", "-i", "-c", hex(window))
+        with self.step(f"close request to {window:#x}"):
+            self.x("wmctrl", "-i", "-c", hex(window))
 
     def close_program(self):
         """Closing the main menu ends the program, without a question, with
-        exit code 0. (The bound only keeps a hanging program from passing.)"""
+        exit code 0."""
         self.close(self.main_window)
         try:
-            status = self.program.wait(timeout=5)
+            with self.step("waiting for the program to end"):
+                status = self.program.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end when its main menu was closed")
+            raise self._stalled(f"the program did not end within {PATIENCE} s of its main menu being closed") from None
         if status != 0:
             raise Failure(f"the program ended with exit code {status}")
 

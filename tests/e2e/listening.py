@@ -16,7 +16,7 @@ import re
 import shutil
 import subprocess
 
-from desktop import Failure
+from desktop import PATIENCE, Failure
 from spoken import NAMED
 
 READER_NAME = "e2e-reader"  # Orca's process name here
@@ -108,8 +108,7 @@ class Listener:
         server = desktop.spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
                                 "--communication-method", "unix_socket", "--socket-path", socket,
                                 "--pid-file", os.path.join(work, "speechd.pid")], "speechd.log", env=env)
-        desktop.wait_until("the speech server", lambda: running(server, "the speech server") and os.path.exists(socket),
-                           timeout=60)
+        desktop.wait_until("the speech server", lambda: running(server, "the speech server") and os.path.exists(socket))
 
         settings = os.path.join(work, "orca")  # empty: Orca's own defaults
         os.makedirs(settings)
@@ -121,7 +120,7 @@ class Listener:
         def listening():  # once it takes events from the bus
             running(reader, "Orca")
             return os.path.exists(self.debug_path) and "ORCA: Starting registry" in read(self.debug_path)
-        desktop.wait_until("Orca to listen", listening, timeout=90)
+        desktop.wait_until("Orca to listen", listening)
 
     def lines(self):
         return read(self.speech_path).splitlines() if os.path.exists(self.speech_path) else []
@@ -130,7 +129,7 @@ class Listener:
         """What was said from line START on, blanks run together."""
         return " ".join(" ".join(self.lines()[start:]).split())
 
-    def hear(self, what, *texts, patterns=(), as_written=False, timeout=30):
+    def hear(self, what, *texts, patterns=(), as_written=False, timeout=PATIENCE):
         """Waits until all of TEXTS were said since the last wait and every
         regular expression of PATTERNS matches what was, then takes that
         speech in as a step. AS_WRITTEN speech may say symbols (a text box's

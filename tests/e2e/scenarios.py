@@ -4,7 +4,7 @@ Usage: scenarios.py SCENARIO [fractions|coordinates] EXECUTABLE"""
 import json
 import os
 
-from desktop import BLACK, BUTTON_FACE, WHITE, Failure, run
+from desktop import BLACK, BUTTON_FACE, WHITE, Failure, TimedOut, run
 from scoring import LOWEST, QUESTION, score_after
 
 SHEET_TITLE = "Ćwiczenia!"
@@ -342,8 +342,8 @@ def wait_centred(desktop, window):
 
     seen = []
     try:
-        desktop.wait_until("centring", centred, timeout=5)
-    except Failure:
+        desktop.wait_until("centring", centred)
+    except TimedOut:
         raise Failure(f'"{desktop.title(window)}" frame is {seen[-1]} px off the centre of the screen')
 
 

@@ -18,7 +18,7 @@ if __name__ == "__main__":
 import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
-from desktop import MENU_TITLE, Failure, run  # noqa: E402
+from desktop import MENU_TITLE, PATIENCE, Failure, run  # noqa: E402
 from scenarios import BOX_TITLE, SHEET_TITLE, shown_text, window_definition  # noqa: E402
 from scoring import LOWEST, QUESTION, score_after  # noqa: E402
 from spoken import spoken, told  # noqa: E402
@@ -129,7 +129,7 @@ class Reader:
         source = event.source
         self.heard.append(said(source.getRoleName(), source.name, f"value {source.queryValue().currentValue:g}"))
 
-    def wait_until(self, what, condition, timeout=20):
+    def wait_until(self, what, condition, timeout=PATIENCE):
         """Like the desktop's wait, taking in announcements and tree changes
         before each look. A node that goes while it is looked at (a closing
         box) is looked at again."""
@@ -158,7 +158,7 @@ class Reader:
                 if application is not None and application.get_process_id() == self.desktop.program.pid:
                     return application
             return None
-        self.application = self.wait_until("the program on the accessibility bus", registered, timeout=40)
+        self.application = self.wait_until("the program on the accessibility bus", registered)
 
     def windows(self):
         """The titles of the program's windows on the screen; a child that
@@ -221,7 +221,7 @@ def check_tree(reader, window, expected):
         seen[:] = list(walk(window))
         return seen if collections.Counter(line for _, line, _ in seen) == wanted else None
     try:
-        return reader.wait_until(f'the tree of "{window.name}"', as_expected, timeout=10)
+        return reader.wait_until(f'the tree of "{window.name}"', as_expected)
     except Failure:
         lines = collections.Counter(line for _, line, _ in seen)
         missing = "\n  ".join(sorted((wanted - lines).elements()))

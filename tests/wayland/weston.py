@@ -17,6 +17,9 @@ import time
 MAIN_TITLE = "Zorbinek By Gorlax"
 SHEET_TITLE = "Ćwiczenia!"
 BOX_TITLE = "Information"
+# Seconds a state may take to come: long, since a loaded machine is slow;
+# every wait also ends as soon as the process it waits on has ended.
+PATIENCE = 300
 REQUEST = re.compile(r"-> xdg_(?:surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)"
                      r"|toplevel@(\d+)\.(set_title|set_parent|set_app_id)\((.*)\))$")
 
@@ -25,7 +28,7 @@ class Failure(Exception):
     pass
 
 
-def wait_until(what, condition, timeout=30):
+def wait_until(what, condition, timeout=PATIENCE):
     deadline = time.monotonic() + timeout
     while not condition():
         if time.monotonic() > deadline:
@@ -103,7 +106,7 @@ def real_program_names_its_entry(weston, desktop_id, executable):
     process, log = weston.start(executable, "-platform", "wayland")
     try:
         wait_until("the main menu on Wayland", lambda: (titled(toplevels(read(log)), MAIN_TITLE) or {}).get("app_id")
-                   or process.poll() is not None, timeout=60)
+                   or process.poll() is not None)
         if process.poll() is not None:
             raise Failure(f"{executable} ended with exit code {process.returncode}:\n{read(log)[-2000:]}")
         app_id = titled(toplevels(read(log)), MAIN_TITLE)["app_id"]
@@ -117,7 +120,7 @@ def real_program_names_its_entry(weston, desktop_id, executable):
 def answer_in_a_box_of_the_sheet(weston, driver):
     process, log = weston.start(driver, QT_QPA_PLATFORM="wayland")
     try:
-        output, _ = process.communicate(timeout=60)
+        output, _ = process.communicate(timeout=PATIENCE)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()

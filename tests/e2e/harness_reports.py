@@ -1,0 +1,103 @@
+"""The end-to-end harness's own failures, with stand-ins in the program's
+place: a wait for what can no longer come gives up at once and says why, a
+wait that runs out says what the program, the X server and the window
+manager were doing, and both keep the program's output beside the report.
+And a window manager slow to start: the program is started only once it
+takes requests, so that its main menu is shown.
+Usage: harness_reports.py EXECUTABLE"""
+
+import os
+import signal
+import sys
+import threading
+import time
+
+from desktop import MENU_TITLE, PATIENCE, Desktop, Failure, Stalled
+
+SHORT = 1  # a deadline that must pass
+
+
+def kill_server(desktop):
+    desktop.server.kill()
+
+
+# What stands in for the program, what happens to the desktop while the
+# harness waits for the main menu, the deadline, and what the failure says.
+CASES = (
+    ("the program ends", ["sh", "-c", "echo about to end; exit 3"], None, PATIENCE,
+     ["gave up waiting for window", "the program ended with exit code 3", "about to end"]),
+    ("the X server is killed", ["sleep", "600"], kill_server, PATIENCE,
+     ["gave up waiting for window", "the X server was killed by SIGKILL"]),
+    ("the program hangs", ["sleep", "600"], None, SHORT,
+     ["timed out waiting for window", "waiting for the window manager", "the program (pid", "S (sleeping)",
+      "hrtimer_nanosleep", "the X server answers: yes", "the window manager answers: yes",
+      "the window manager manages", "every window:"]),
+)
+
+
+def failure_of(name, command, meanwhile, deadline):
+    """The report the harness keeps when COMMAND never shows the main menu."""
+    try:
+        with Desktop(f"harness-{name.replace(' ', '-')}") as desktop:
+            desktop.program = desktop.spawn(command, "program.log", env=desktop.env)
+
+            def menu():
+                if meanwhile:
+                    meanwhile(desktop)
+                return desktop.window_titled(MENU_TITLE)
+            desktop.wait_until(f'window "{MENU_TITLE}"', menu, deadline)
+    except Stalled:
+        with open(desktop.report_path) as report:
+            kept = report.read()
+        for evidence in (desktop.report_path, desktop.evidence):
+            if os.path.exists(evidence):
+                os.remove(evidence)
+        return kept
+    raise Failure(f"{name}: the wait for the main menu did not fail")
+
+
+class SlowWindowManager(Desktop):
+    """A window manager that, as on a loaded machine, gets the processor in
+    short slices while it starts, and none for a while once it has named
+    itself on the root, before its event loop runs."""
+
+    def spawn(self, command, log, **options):
+        process = super().spawn(command, log, **options)
+        if command[0] == "openbox":
+            os.kill(process.pid, signal.SIGSTOP)
+        return process
+
+    def _window_manager_running(self, process):
+        if getattr(self, "named", False):
+            return True
+        os.kill(process.pid, signal.SIGCONT)
+        time.sleep(0.002)
+        os.kill(process.pid, signal.SIGSTOP)
+        self.named = super()._window_manager_running(process)
+        if self.named:
+            threading.Timer(2, os.kill, (process.pid, signal.SIGCONT)).start()
+        return self.named
+
+
+def shown_after_slow_start(executable):
+    with SlowWindowManager("harness-slow-window-manager") as slow:
+        slow.start(executable)
+        slow.close_program()
+
+
+def main(executable):
+    for name, command, meanwhile, deadline, said in CASES:
+        report = failure_of(name, command, meanwhile, deadline)
+        missing = [text for text in said if text not in report]
+        if missing:
+            raise Failure(f"{name}: the report does not say {missing}:\n{report}")
+        print(f"{name}: {report.splitlines()[0]}")
+    shown_after_slow_start(executable)
+    print("a window manager slow to start: the main menu shown")
+
+
+if __name__ == "__main__":
+    try:
+        main(*sys.argv[1:])
+    except Failure as failure:
+        sys.exit(f"FAIL: {failure}")

@@ -86,6 +86,12 @@ function(add_quiz_program name)
     endmacro()
     add_resource(${CMAKE_CURRENT_SOURCE_DIR}/Unit1.json forms/Unit1.json)
     add_resource(${frame}/Unit10.json forms/Unit10.json)
+    # How a voice reads the words the frame's and the program's texts write
+    # without their Polish letters.
+    add_resource(${frame}/spoken-spelling.json speech/frame.json)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/spoken-spelling.json)
+        add_resource(${CMAKE_CURRENT_SOURCE_DIR}/spoken-spelling.json speech/program.json)
+    endif()
     foreach(unit IN LISTS QUIZ_UNITS)
         add_resource(${CMAKE_CURRENT_SOURCE_DIR}/${unit}.json forms/${unit}.json)
     endforeach()

@@ -1,5 +1,7 @@
 #include "ExerciseSheet.h"
 
+#include <QAccessible>
+
 #include <set>
 
 #include "vcl/Accessible.h"
@@ -97,6 +99,21 @@ void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
             break;
         }
     }
+    // The pupil listening is never left without a focus: after a box that
+    // came first, as after a pair gone first, the first answer button left
+    // in tab order takes it (the first control, once none is left), and a
+    // screen reader says where they are. On screen the sheet behaves as it
+    // always does while no assistive technology listens.
+    if (!QAccessible::isActive() || qobject_cast<vcl::TButton *>(sheet.focusWidget()))
+        return;
+    for (QWidget *control : sheet.TabOrder()) {
+        if (qobject_cast<vcl::TButton *>(control) && !control->isHidden()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!sheet.focusWidget())
+        sheet.FocusFirstControl();
 }
 
 }  // namespace sheet

@@ -1,8 +1,10 @@
-// What a screen reader says of an exercise sheet's questions. Each answer
-// button is named by all a pupil needs to choose it without looking: its
-// section's heading and task, the figure the section names, its question
-// and its own caption; it is described by that figure, point by point in
-// whole grid steps from the axes.
+// What a screen reader says of an exercise sheet's questions. An answer
+// button reached from another section (or as the sheet opens) is named by
+// all a pupil needs to choose it without looking: its section's heading and
+// task, the figure the section names, described point by point in whole
+// grid steps from the axes, its question and its own caption; within its
+// section a button says its question and caption only. The figure of the
+// section the pupil is in is heard again with the score.
 #pragma once
 
 #include <QString>
@@ -45,7 +47,8 @@ std::vector<Figure> readFigures(const vcl::FormDescription &form);
 QString describe(const Figure &figure);
 
 // Names and describes the answer buttons, the text boxes and the figures
-// of `sheet` for a screen reader.
+// of `sheet` for a screen reader, and names each button anew as the focus
+// comes to it.
 void speakQuestions(vcl::TForm &sheet, const std::vector<engine::Question> &questions, const std::vector<Section> &sections,
                     const std::vector<Figure> &figures);
 

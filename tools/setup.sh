@@ -16,8 +16,9 @@ run_packages=(
 )
 # The tests on top: unit tests, end-to-end tests on a virtual screen with a
 # window manager, desktop file checks, the package, fuzzing and sanitizers,
-# the accessibility bus a screen reader reads the windows through, and a
-# screen reader with its speech server (the Polish locale is made by the test).
+# the accessibility bus a screen reader reads the windows through, a screen
+# reader with its speech server (the Polish locale is made by the test), and
+# the Polish dictionary every word it is given is checked against.
 test_packages=(
     libgtest-dev
     openbox x11-utils wmctrl python3 gdb
@@ -25,6 +26,7 @@ test_packages=(
     clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher locales
+    hunspell hunspell-pl
 )
 
 # The Windows executables, cross-built (Qt and libjpeg from Debian's

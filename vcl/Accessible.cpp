@@ -1,6 +1,9 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -18,9 +21,30 @@ bool InDisabledWindow(const QWidget *widget)
     return form && !form->Enabled();
 }
 
+namespace {
+
+// The spelling tables built into the program (":/speech/*.json"): the
+// frame's and the program's own.
+SpokenSpelling builtInSpelling()
+{
+    SpokenSpelling spelling;
+    for (const QFileInfo &table : QDir(QStringLiteral(":/speech")).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(table.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject rows = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("spelling")).toObject();
+        for (auto row = rows.begin(); row != rows.end(); ++row)
+            spelling.emplace_back(row.key().toStdString(), row.value().toString().toStdString());
+    }
+    return spelling;
+}
+
+}  // namespace
+
 QString Spoken(const QString &visible)
 {
-    return QString::fromStdString(SpokenPolish(visible.toStdString()));
+    static const SpokenSpelling spelling = builtInSpelling();
+    return QString::fromStdString(SpokenPolish(visible.toStdString(), spelling));
 }
 
 QString Sentences(const QStringList &parts)
@@ -43,7 +67,7 @@ namespace {
 
 using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 
-// A name given on purpose (the questions of an exercise sheet) stands in
+// A name given on purpose (an answer button with its question) stands in
 // for the spoken form of the visible text.
 QString spokenName(const QWidget *widget, const QString &visible)
 {
@@ -108,8 +132,8 @@ public:
     {
         if (t == QAccessible::Name) {
             if (!isDialog(form()))
-                return form()->windowTitle();
-            QStringList parts{form()->windowTitle()};
+                return Spoken(form()->windowTitle());
+            QStringList parts{Spoken(form()->windowTitle())};
             for (const TLabel *label : labelsInReadingOrder(form()))
                 parts << spokenName(label, label->Caption());
             return Sentences(parts);
@@ -193,14 +217,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name)
-            return Control::text(t);
-        if (button()->Question.isEmpty())
-            return spokenName(button(), button()->text());
-        QStringList told;
-        for (const QString &shown : button()->Question + QStringList{button()->text()})
-            told << Spoken(shown);
-        return Sentences(told);
+        return t == QAccessible::Name ? spokenName(button(), button()->text()) : Control::text(t);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -232,6 +249,81 @@ private:
     }
 };
 
+// The meter a bevel frames, if it frames one: a panel showing a score.
+TGauge *framedMeter(const QWidget *bevel)
+{
+    for (TGauge *meter : bevel->parentWidget()->findChildren<TGauge *>(Qt::FindDirectChildrenOnly))
+        if (bevel->geometry().contains(meter->geometry()))
+            return meter;
+    return nullptr;
+}
+
+const TBevel *framingBevel(const TGauge *meter)
+{
+    for (const TBevel *bevel : meter->parentWidget()->findChildren<TBevel *>(Qt::FindDirectChildrenOnly))
+        if (framedMeter(bevel) == meter)
+            return bevel;
+    return nullptr;
+}
+
+// A bevel framing a meter is the window's status bar and holds the meter:
+// a screen reader reads it on demand, with what the meter is described by,
+// and does not break into what it says to tell each change of the score,
+// which the message of an answer tells.
+class Panel : public Control {
+public:
+    explicit Panel(TBevel *bevel) : Control(bevel, QAccessible::Client) {}
+
+    QAccessible::Role role() const override { return meter() ? QAccessible::StatusBar : Control::role(); }
+    // Named by what its meter is described by (on a sheet, the figure of
+    // the section the pupil is in), read with the score.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && meter() ? meter()->accessibleDescription() : Control::text(t);
+    }
+    int childCount() const override { return meter() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && meter() ? QAccessible::queryAccessibleInterface(meter()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && meter() && child->object() == meter() ? 0 : -1;
+    }
+
+private:
+    TGauge *meter() const { return framedMeter(widget()); }
+};
+
+// The controls of a window, those a panel holds left to it.
+class Content : public QAccessibleWidget {
+public:
+    explicit Content(QWidget *content) : QAccessibleWidget(content, QAccessible::Client) {}
+
+    int childCount() const override { return int(controls().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> all = controls();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(controls().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget *> controls() const
+    {
+        QList<QWidget *> all;
+        for (QWidget *control : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const auto *meter = qobject_cast<TGauge *>(control);
+            if (!control->isWindow() && !(meter && framingBevel(meter)))
+                all << control;
+        }
+        return all;
+    }
+};
+
 class Meter : public Control, public QAccessibleValueInterface {
 public:
     explicit Meter(TGauge *gauge) : Control(gauge, QAccessible::ProgressBar) {}
@@ -251,6 +343,12 @@ public:
         if (t == QAccessible::Name || t == QAccessible::Value)
             return QStringLiteral("%1%").arg(gauge()->Percent());
         return Control::text(t);
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        const TBevel *panel = framingBevel(gauge());
+        return panel ? QAccessible::queryAccessibleInterface(const_cast<TBevel *>(panel)) : Control::parent();
     }
 
     Relations relations(QAccessible::Relation match) const override
@@ -295,14 +393,29 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
         return new Window(static_cast<TForm *>(object));
     if (className == QLatin1String("QMessageBox"))
         return new Box(static_cast<QMessageBox *>(object));
+    if (className == QLatin1String("vcl::TBevel"))
+        return new Panel(static_cast<TBevel *>(object));
+    if (auto *widget = qobject_cast<QWidget *>(object); widget && className == QLatin1String("QWidget")) {
+        const auto *form = qobject_cast<const TForm *>(widget->window());
+        if (form && form->Content() == widget)
+            return new Content(widget);
+    }
     return nullptr;
 }
 
 void holdBackFocus(QAccessibleEvent *event);
 
-// Passes an event on to the platform's bridge, past our own handler.
+// The handler that was there before ours, if any (a test's, which listens
+// in place of a platform's bridge).
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+// Passes an event on to the handler before ours or the platform's bridge.
 void deliver(QAccessibleEvent *event)
 {
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(holdBackFocus);
@@ -327,18 +440,56 @@ void holdBackFocus(QAccessibleEvent *event)
     }, Qt::QueuedConnection);
 }
 
-// Gives a text box the spoken form of its text, and the pictures it goes
-// with, when it is first shown; then goes.
+// A picture a text refers to: the caption of the label beside it ("Rysunek
+// 1"), as a line of the text names it too, and what it shows.
+struct NamedPicture {
+    QString label, hint;
+};
+
+// The text of a box read paragraph by paragraph, each a sentence of its
+// own; a paragraph naming a picture ("RYSUNEK 1") says what the picture
+// shows right there. Pictures the text does not name follow it.
+QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
+{
+    QStringList paragraphs, paragraph;
+    const auto close = [&] {
+        if (!paragraph.isEmpty())
+            paragraphs << Spoken(paragraph.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        paragraph.clear();
+    };
+    for (const QString &line : lines) {
+        const auto named = std::find_if(pictures.begin(), pictures.end(), [&line](const NamedPicture &picture) {
+            return !picture.label.isEmpty() && line.simplified().compare(picture.label, Qt::CaseInsensitive) == 0;
+        });
+        if (named != pictures.end()) {
+            close();
+            paragraphs << Sentences({Spoken(line), named->hint});
+            pictures.erase(named);
+        } else if (line.trimmed().isEmpty()) {
+            close();
+        } else {
+            paragraph << line;
+        }
+    }
+    close();
+    for (const NamedPicture &picture : pictures)
+        paragraphs << picture.hint;
+    return Sentences(paragraphs);
+}
+
+// Gives a text box the spoken form of its text, followed by what it was
+// described by before (the figure a task refers to), and the pictures it
+// goes with in their places, when it is first shown; then goes.
 class DescriptionOnShow : public QObject {
 public:
-    DescriptionOnShow(TMemo *memo, const QStringList &pictures) : QObject(memo), m_pictures(pictures) { memo->installEventFilter(this); }
+    DescriptionOnShow(TMemo *memo, const QList<NamedPicture> &pictures) : QObject(memo), m_pictures(pictures) { memo->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
             auto *memo = static_cast<TMemo *>(watched);
-            memo->setAccessibleDescription(Sentences(QStringList{Spoken(memo->Lines().join('\n'))} + m_pictures));
+            memo->setAccessibleDescription(Sentences({spokenParagraphs(memo->Lines(), m_pictures), memo->accessibleDescription()}));
             memo->removeEventFilter(this);
             deleteLater();
         }
@@ -346,8 +497,25 @@ protected:
     }
 
 private:
-    QStringList m_pictures;
+    QList<NamedPicture> m_pictures;
 };
+
+// The pictures of a window, besides its background, each with the caption
+// of a label on its row, if one stands there.
+QList<NamedPicture> picturesOf(const TForm &form)
+{
+    QList<NamedPicture> pictures;
+    for (const TImage *image : form.Content()->findChildren<TImage *>()) {
+        if (form.ClientAligned(image))
+            continue;
+        NamedPicture picture{{}, image->Hint};
+        for (const TLabel *label : form.Content()->findChildren<TLabel *>())
+            if (label->y() < image->y() + image->height() && image->y() < label->y() + label->height())
+                picture.label = label->Caption().simplified();
+        pictures << picture;
+    }
+    return pictures;
+}
 
 }  // namespace
 
@@ -360,24 +528,23 @@ QString SpokenReading(const TGauge &meter)
 
 void DescribeTextBoxes(TForm &form)
 {
-    QStringList pictures;
-    for (const TImage *image : form.Content()->findChildren<TImage *>())
-        if (!form.ClientAligned(image))
-            pictures << image->Hint;
     const bool alone = form.TabOrder().size() == 1;
+    const QList<NamedPicture> pictures = alone ? picturesOf(form) : QList<NamedPicture>();
     for (TMemo *memo : form.Content()->findChildren<TMemo *>()) {
         memo->setAccessibleName(Spoken(form.windowTitle()));
         // The text as it was given: what the pupil may type into an editable
         // box is read back from the box itself. Put into words when the box
         // is first shown, as most windows of a run never are.
-        new DescriptionOnShow(memo, alone ? pictures : QStringList());
+        new DescriptionOnShow(memo, pictures);
     }
 }
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(describe);
-    QAccessible::installUpdateHandler(holdBackFocus);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(holdBackFocus);
+    if (before != holdBackFocus)
+        handlerBefore = before;
 }
 
 }  // namespace vcl

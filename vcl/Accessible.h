@@ -37,8 +37,9 @@ QString Sentences(const QStringList &parts);
 QString SpokenReading(const TGauge &meter);
 
 // Gives the text boxes of a window just built a name (its title) and the
-// spoken form of their text; a text box that is the only control of its
-// window to take the focus is also described by the window's pictures.
+// spoken form of their text, paragraph by paragraph; a text box that is the
+// only control of its window to take the focus is also described by the
+// window's pictures, each where a line of the text names it.
 void DescribeTextBoxes(TForm &form);
 
 }  // namespace vcl

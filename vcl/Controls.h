@@ -29,9 +29,6 @@ public:
     int ModalResult = mrNone;
     bool Default = false;  // pressed by Enter wherever the focus is in its window
     TNotifyEvent OnClick;
-    // The texts, as shown, that a screen reader says before the caption:
-    // what the button answers. Put into words only when asked for.
-    QStringList Question;
 
     // A hidden button gives up the focus rather than passing it on.
     void setVisible(bool visible) override;

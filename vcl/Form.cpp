@@ -258,7 +258,7 @@ void TForm::scrollIntoView(QWidget *control)
     horizontalScrollBar()->setValue(least(HorzScrollPosition(), rect.left(), rect.width(), client.width()));
 }
 
-void TForm::focusFirstControl()
+void TForm::FocusFirstControl()
 {
     for (QWidget *control : m_tabOrder) {
         if (!control->isHidden() && control->isEnabled()) {
@@ -276,7 +276,7 @@ bool TForm::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate) {
         QWidget *focused = focusWidget();
         if (!focused || focused->isHidden() || !m_content->isAncestorOf(focused))
-            focusFirstControl();
+            FocusFirstControl();
     }
     return QAbstractScrollArea::event(event);
 }

@@ -67,6 +67,9 @@ public:
 
     // The focusable controls in tab order.
     const std::vector<QWidget *> &TabOrder() const { return m_tabOrder; }
+    // Gives the focus to the first visible control in tab order, as the
+    // window does when it is activated with no control holding it.
+    void FocusFirstControl();
 
 protected:
     bool event(QEvent *event) override;
@@ -88,7 +91,6 @@ private:
     QSize extentAsItStands() const;
     void layOutContent();
     void measureLabels();
-    void focusFirstControl();
     void scrollIntoView(QWidget *control);
     void fitOnFirstShowing();
     void centreOnFirstShowing();

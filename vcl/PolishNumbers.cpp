@@ -32,8 +32,22 @@ const std::array<const char *, 10> ordinalHundreds = {
     "", "setna", "dwusetna", "trzechsetna", "czterechsetna", "pięćsetna", "sześćsetna",
     "siedemsetna", "osiemsetna", "dziewięćsetna"};
 
+// The same numbers in the genitive, as a numerator says them ("do dwóch
+// trzecich").
+const std::array<const char *, 10> unitsGenitive = {"zera", "jednego", "dwóch", "trzech", "czterech",
+                                                    "pięciu", "sześciu", "siedmiu", "ośmiu", "dziewięciu"};
+const std::array<const char *, 10> teensGenitive = {"dziesięciu", "jedenastu", "dwunastu", "trzynastu",
+                                                    "czternastu", "piętnastu", "szesnastu",
+                                                    "siedemnastu", "osiemnastu", "dziewiętnastu"};
+const std::array<const char *, 10> tensGenitive = {"", "", "dwudziestu", "trzydziestu", "czterdziestu",
+                                                   "pięćdziesięciu", "sześćdziesięciu", "siedemdziesięciu",
+                                                   "osiemdziesięciu", "dziewięćdziesięciu"};
+const std::array<const char *, 10> hundredsGenitive = {"", "stu", "dwustu", "trzystu", "czterystu",
+                                                       "pięciuset", "sześciuset", "siedmiuset",
+                                                       "ośmiuset", "dziewięciuset"};
+
 // The grammatical number and case a denominator takes from its numerator.
-enum class Agreement { SingularNominative, SingularAccusative, PluralNominative, PluralGenitive };
+enum class Agreement { SingularNominative, SingularAccusative, SingularGenitive, PluralNominative, PluralGenitive };
 
 // Two, three and four take the nominative plural, except in 12-14.
 bool takesNominativePlural(unsigned long n)
@@ -59,6 +73,20 @@ std::string below1000(unsigned long n)
     return rest % 10 != 0 ? join(words, units[rest % 10]) : words;
 }
 
+// The genitive of a number below a thousand; a compound ending in one keeps
+// it as it is ("dwudziestu jeden").
+std::string genitiveBelow1000(unsigned long n)
+{
+    std::string words = hundredsGenitive[n / 100];
+    const unsigned long rest = n % 100;
+    if (rest >= 10 && rest < 20)
+        return join(words, teensGenitive[rest - 10]);
+    words = join(words, tensGenitive[rest / 10]);
+    if (rest % 10 == 0)
+        return words;
+    return join(words, rest % 10 == 1 && n > 1 ? units[1] : unitsGenitive[rest % 10]);
+}
+
 // One ordinal word ("trzecia") in the form the agreement asks for. Every
 // ordinal word ends in "a"; a stem in "g" takes "ie"/"ich" ("drugie"), a
 // soft stem in "i" drops the "y" ("trzecich").
@@ -70,6 +98,7 @@ std::string inflected(const std::string &word, Agreement agreement)
     switch (agreement) {
     case Agreement::SingularNominative: return word;
     case Agreement::SingularAccusative: return stem + "ą";
+    case Agreement::SingularGenitive: return stem + (velar ? "iej" : "ej");
     case Agreement::PluralNominative: return stem + (velar ? "ie" : "e");
     case Agreement::PluralGenitive: return stem + (velar ? "ich" : soft ? "ch" : "ych");
     }
@@ -119,9 +148,22 @@ std::optional<std::string> PolishCardinal(unsigned long value)
     return value % 1000 != 0 ? join(words, below1000(value % 1000)) : words;
 }
 
+CountForm PolishCountForm(unsigned long count)
+{
+    return count == 1 ? CountForm::One : takesNominativePlural(count) ? CountForm::Few : CountForm::Many;
+}
+
 std::optional<std::string> PolishFraction(unsigned long numerator, unsigned long denominator,
                                           FractionCase grammaticalCase)
 {
+    if (grammaticalCase == FractionCase::Genitive) {
+        // Every numerator past one takes the genitive plural: "dwóch trzecich".
+        const auto bottom = denominator == 0 ? std::nullopt
+            : denominatorWords(denominator, numerator == 1 ? Agreement::SingularGenitive : Agreement::PluralGenitive);
+        if (!bottom || numerator >= 1000)
+            return std::nullopt;
+        return (numerator == 1 ? std::string("jednej") : genitiveBelow1000(numerator)) + " " + *bottom;
+    }
     const bool accusative = grammaticalCase == FractionCase::Accusative;
     const Agreement agreement = numerator == 1
         ? (accusative ? Agreement::SingularAccusative : Agreement::SingularNominative)

@@ -11,8 +11,14 @@ namespace vcl {
 std::optional<std::string> PolishCardinal(unsigned long value);
 
 // The case a fraction is said in: nominative after "razy", "równa się",
-// accusative after "podzielić przez" ("przez jedną trzecią").
-enum class FractionCase { Nominative, Accusative };
+// accusative after "podzielić przez" ("przez jedną trzecią"), genitive after
+// "do", "od" ("do jednej trzeciej").
+enum class FractionCase { Nominative, Accusative, Genitive };
+
+// Which form a counted noun takes after a whole number: "jeden metr", "dwa
+// metry", "pięć metrów".
+enum class CountForm { One, Few, Many };
+CountForm PolishCountForm(unsigned long count);
 
 // "pięć dziewiątych", "dwie trzecie", "jedna druga"; none for a denominator
 // of zero or one with no ordinal word here.

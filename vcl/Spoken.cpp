@@ -8,6 +8,8 @@
 // and a "." after a word stay: they are only heard as pauses.
 #include "vcl/Spoken.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +38,62 @@ std::string decimalDigits(const std::string &digits)
     return words + cardinal(digits.substr(zeros));
 }
 
+// A unit written after a number, with the forms it is said in after a
+// whole number (one, two to four, five and more) and after a part of one.
+struct Unit {
+    std::string_view written;
+    const char *one, *few, *many, *part;
+};
+
+constexpr Unit metre = {"m", "metr", "metry", "metrów", "metra"};
+constexpr Unit zloty = {"zł", "złoty", "złote", "złotych", "złotego"};
+constexpr Unit writtenUnits[] = {
+    metre,
+    {"M", metre.one, metre.few, metre.many, metre.part},
+    {"cm", "centymetr", "centymetry", "centymetrów", "centymetra"},
+    zloty,
+    {"zl", zloty.one, zloty.few, zloty.many, zloty.part},
+};
+
+bool isMoney(const Unit &unit) { return unit.one == zloty.one; }
+
+std::string counted(unsigned long count, const char *one, const char *few, const char *many)
+{
+    switch (PolishCountForm(count)) {
+    case CountForm::One: return one;
+    case CountForm::Few: return few;
+    case CountForm::Many: return many;
+    }
+    return many;
+}
+
+// "17,5 zł" as money is said: "siedemnaście złotych pięćdziesiąt groszy".
+// None for more than two digits of grosze.
+std::optional<std::string> money(const std::string &whole, const std::string &cents)
+{
+    if (cents.size() > 2 || whole.size() > 6)
+        return std::nullopt;
+    const unsigned long zlote = std::stoul(whole), grosze = std::stoul(cents) * (cents.size() == 1 ? 10 : 1);
+    std::string words;
+    if (zlote > 0 || grosze == 0)
+        words = *PolishCardinal(zlote) + " " + counted(zlote, zloty.one, zloty.few, zloty.many);
+    if (grosze > 0)
+        words += (words.empty() ? "" : " ") + *PolishCardinal(grosze) + " " + counted(grosze, "grosz", "grosze", "groszy");
+    return words;
+}
+
+// The case a preposition written before a number gives its fraction.
+std::optional<FractionCase> caseAfter(std::string word)
+{
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (word == "przez")
+        return FractionCase::Accusative;
+    for (const char *preposition : {"do", "od", "bez", "dla", "u", "około"})
+        if (word == preposition)
+            return FractionCase::Genitive;
+    return std::nullopt;
+}
+
 std::string fraction(const std::string &top, const std::string &bottom, FractionCase grammaticalCase)
 {
     if (top.size() <= 6 && bottom.size() <= 6)
@@ -51,6 +109,7 @@ struct Piece {
     bool group = false;    // a bracketed expression of more than one operand
     bool attached = false; // punctuation written straight after the piece before it
     bool divides = false;  // "podzielić przez", which governs the accusative
+    bool word = false;     // a word as written
 };
 
 class LineReader {
@@ -219,6 +278,35 @@ private:
         add(std::move(words));
     }
 
+    // The unit written right after the number just read, if any.
+    const Unit *unitAhead(std::size_t &unitAt) const
+    {
+        unitAt = skipBlanks(at);
+        if (is(unitAt, Kind::Word))
+            for (const Unit &unit : writtenUnits)
+                if (t[unitAt].text == unit.written)
+                    return &unit;
+        return nullptr;
+    }
+    // Says the unit after a part of a number ("jedna trzecia metra") or after
+    // `count` whole ones ("pięć metrów").
+    void sayUnit(std::optional<unsigned long> count = std::nullopt)
+    {
+        std::size_t unitAt;
+        if (const Unit *unit = unitAhead(unitAt)) {
+            pieces.back().words += std::string(" ") + (count ? counted(*count, unit->one, unit->few, unit->many) : unit->part);
+            at = unitAt + 1;
+        }
+    }
+    FractionCase caseHere() const
+    {
+        if (pieces.empty())
+            return FractionCase::Nominative;
+        if (pieces.back().divides)
+            return FractionCase::Accusative;
+        return pieces.back().word ? caseAfter(pieces.back().words).value_or(FractionCase::Nominative) : FractionCase::Nominative;
+    }
+
     void readOne();
     void readNumber();
     void readWord();
@@ -241,9 +329,8 @@ void LineReader::readOne()
 
 void LineReader::readNumber()
 {
-    const FractionCase grammaticalCase = !pieces.empty() && pieces.back().divides
-        ? FractionCase::Accusative : FractionCase::Nominative;
-    const std::string &digits = t[at].text;
+    const FractionCase grammaticalCase = caseHere();
+    const std::string digits = t[at].text;
     // A mixed number: blanks, or the word "i", between the whole and the fraction.
     std::size_t f = skipBlanks(at + 1);
     if (f > at + 1 && is(f, Kind::Word) && t[f].text == "i")
@@ -251,18 +338,32 @@ void LineReader::readNumber()
     if (f > at + 1 && is(f, Kind::Number) && symbol(f + 1, "/") && is(f + 2, Kind::Number)) {
         add(cardinal(digits) + " i " + fraction(t[f].text, t[f + 2].text, grammaticalCase), true);
         at = f + 3;
+        sayUnit();
     } else if (symbol(at + 1, "/") && is(at + 2, Kind::Number)) {
         add(fraction(digits, t[at + 2].text, grammaticalCase), true);
         at += 3;
+        sayUnit();
     } else if (symbol(at + 1, ",") && is(at + 2, Kind::Number)) {
-        add(cardinal(digits) + " przecinek " + decimalDigits(t[at + 2].text), true);
+        const std::string decimals = t[at + 2].text;
         at += 3;
+        std::size_t unitAt;
+        const Unit *unit = unitAhead(unitAt);
+        if (const auto amount = unit && isMoney(*unit) ? money(digits, decimals) : std::nullopt) {
+            add(*amount, true);
+            at = unitAt + 1;
+        } else {
+            add(cardinal(digits) + " przecinek " + decimalDigits(decimals), true);
+            sayUnit();
+        }
     } else {
         // Dotted numbers ("2.1.0") are said with "kropka" between the parts.
         std::string words = cardinal(digits);
+        const bool dotted = symbol(at + 1, ".") && is(at + 2, Kind::Number);
         for (at += 1; symbol(at, ".") && is(at + 1, Kind::Number); at += 2)
             words += " kropka " + cardinal(t[at + 1].text);
         add(words, true);
+        if (!dotted && digits.size() <= 6)
+            sayUnit(std::stoul(digits));
     }
 }
 
@@ -286,10 +387,12 @@ void LineReader::readWord()
             return;
         }
     }
-    if (formulaLetters(at))
+    if (formulaLetters(at)) {
         add(spelled(word), true);
-    else
+    } else {
         add(word, letter(at));
+        pieces.back().word = true;
+    }
     ++at;
 }
 
@@ -362,9 +465,55 @@ void LineReader::readSymbol()
     }
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Letters, Polish ones included, and digits: what a row may not cut through.
+bool inWord(char c)
+{
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string withSingleBlanks(std::string_view text)
+{
+    std::string single;
+    for (char c : text) {
+        if (!isBlank(c))
+            single += c;
+        else if (single.empty() || single.back() != ' ')
+            single += ' ';
+    }
+    return single;
+}
+
+// The line with every row of the spelling that it holds as whole words read
+// as the row spells it; longer rows first, so that a phrase wins over a
+// word in it.
+std::string respelled(std::string line, SpokenSpelling spelling)
+{
+    std::stable_sort(spelling.begin(), spelling.end(),
+                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    for (const auto &[written, said] : spelling) {
+        const std::string row = withSingleBlanks(written);
+        if (row.empty())
+            continue;
+        for (std::size_t at = line.find(row); at != std::string::npos; at = line.find(row, at)) {
+            const std::size_t end = at + row.size();
+            const bool whole = (at == 0 || !inWord(row.front()) || !inWord(line[at - 1]))
+                && (end == line.size() || !inWord(row.back()) || !inWord(line[end]));
+            if (!whole) {
+                ++at;
+                continue;
+            }
+            line.replace(at, row.size(), said);
+            at += said.size();
+        }
+    }
+    return line;
+}
+
 } // namespace
 
-std::string SpokenPolish(std::string_view visible)
+std::string SpokenPolish(std::string_view visible, const SpokenSpelling &spelling)
 {
     std::string spoken;
     std::size_t start = 0;
@@ -372,7 +521,8 @@ std::string SpokenPolish(std::string_view visible)
         std::size_t end = visible.find('\n', start);
         if (end == std::string_view::npos)
             end = visible.size();
-        const std::string line = LineReader(TokensOf(visible.substr(start, end - start))).read();
+        const std::string written = respelled(withSingleBlanks(visible.substr(start, end - start)), spelling);
+        const std::string line = LineReader(TokensOf(written)).read();
         // Lines of blanks only are dropped: a screen reader would read them as silence.
         if (!line.empty())
             spoken += (spoken.empty() ? "" : "\n") + line;

@@ -1,9 +1,16 @@
 """A blind pupil's walk through an exercise sheet with the real screen
 reader, keyboard only, checked by what the voice is given to say: the sheet
-opened from the main menu with Space, every stop of the Tab order heard
-(each answer with its question and its value; on the coordinates sheet with
-its section, task and figure, point by point), then three quick answers with
-the score heard in each message box, closed with Return.
+opened from the main menu with Space, then every question answered, each
+reached with Tab from where the focus stands, pressed with Space and its
+message box closed with Return: right, but for the first question whose
+wrong answer hides its pair first. At each stop the answer is heard with
+its question; where the pupil first comes into a section, first its
+heading, task and figure, point by point; coming back, its heading; no
+figure twice. After each box the first answer button left is heard at
+once, whichever way round the answer went. The score is heard once per
+answer, in the box. The words heard
+stay within the bound in the program's tests.json, and every word is
+Polish (or a number).
 Usage, with Debian's python3:
   /usr/bin/python3 by_ear.py by_ear fractions|coordinates EXECUTABLE
 The expectations come from the sheet's definition through the table of
@@ -12,6 +19,7 @@ by_ear-PROGRAM-speech.txt in the working folder. With BY_EAR_UNCHECKED=1
 the walk is only recorded, for a program known to fail it."""
 
 import os
+import re
 
 import own_bus
 
@@ -21,9 +29,9 @@ if __name__ == "__main__":
 import listening  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SCORES, SHEET_TITLE, close_sheet, expected, shown_text, window_definition  # noqa: E402
-from scoring import QUESTION  # noqa: E402
-from spoken import spoken  # noqa: E402
+from scenarios import BOX_TITLE, SHEET_TITLE, close_sheet, expected, shown_text, window_definition  # noqa: E402
+from scoring import LOWEST, WORTHS, score_after  # noqa: E402
+from spoken import NOT_IN_THE_DICTIONARY, spoken  # noqa: E402
 
 
 def figure_points(sheet, section):
@@ -34,7 +42,7 @@ def figure_points(sheet, section):
     if figure is None:
         return []
     side = lambda steps, axis, positive, negative: (
-        f"na osi {axis}" if steps == 0 else rf"[\w ]+ w {positive if steps > 0 else negative} od osi {axis}")
+        f"na osi {axis}" if steps == 0 else rf"[\w ]+ w {positive if steps > 0 else negative}")
     for drawn in sheet.get("Figures", []):
         caption = drawn.get("Caption")
         if drawn["Image"] == figure or (caption and controls[caption]["Caption"] == controls[figure]["Caption"]):
@@ -43,37 +51,140 @@ def figure_points(sheet, section):
     return []
 
 
-def focus_stops(sheet):
-    """Each stop of the sheet's Tab order, with what must be heard there:
-    (control, texts that must be said, patterns its figure's points must match)."""
-    controls = {control["Name"]: control for control in sheet["Controls"]}
-    text = lambda name: shown_text(controls[name])
-    section_of = {question: section for section in sheet.get("Sections", []) for question in section["Questions"]}
-    heard_at = {}
-    for question in sheet["Questions"]:
-        section = section_of.get(question["Question"], {})
-        # What the answer is to: the section's heading, task and figure
-        # label, then the question itself; a task in a text box of its own
-        # is heard at that box, once.
-        context = [text(section[part]) for part in ("Heading", "Task", "Figure")
-                   if part in section and controls[section[part]]["Kind"] != "TImage"]
-        if controls[question["AskedBy"]]["Kind"] != "TMemo":
-            context.append(text(question["AskedBy"]))
-        for button in (question["Right"], question["Wrong"]):
-            heard_at[button] = ([text(button), *context], figure_points(sheet, section))
-    stops = sorted((control for control in sheet["Controls"] if "TabOrder" in control), key=lambda control: control["TabOrder"])
-    return [(control["Name"], *heard_at.get(control["Name"], ([text(control["Name"])], []))) for control in stops]
+class Sheet:
+    """The sheet as the pupil walks it: its tab order, what is left of it,
+    the section the pupil is in, and what must be heard at each stop."""
+
+    def __init__(self, definition):
+        self.controls = {control["Name"]: control for control in definition["Controls"]}
+        self.order = [control["Name"] for control in sorted(
+            (control for control in definition["Controls"] if "TabOrder" in control), key=lambda control: control["TabOrder"])]
+        self.question_of = {button: question for question in definition["Questions"]
+                            for button in (question["Right"], question["Wrong"])}
+        self.section_of = {}
+        for section in definition.get("Sections", []):
+            section["points"] = figure_points(definition, section)
+            for name in section["Questions"]:
+                question = next(q for q in definition["Questions"] if q["Question"] == name)
+                for control in (question["Right"], question["Wrong"], question["AskedBy"], section.get("Task")):
+                    if control in self.order:
+                        self.section_of[control] = section
+        self.section = None  # where the pupil is
+        self.heard = []  # the sections whose context was told
+        self.figures_heard = set()  # and the figures, by their points
+        self.previous = None  # the control the focus was at
+
+    def text(self, name):
+        return shown_text(self.controls[name])
+
+    def is_box(self, name):
+        return self.controls[name]["Kind"] == "TMemo"
+
+    def questions_left(self):
+        return any(name in self.question_of for name in self.order)
+
+    def answered(self, question):
+        self.order = [name for name in self.order if name not in (question["Right"], question["Wrong"])]
+
+    def come_to(self, name):
+        """What must be heard as the focus comes to NAME, in this order: the
+        section's context where the pupil first comes into it (its heading
+        where the pupil comes back), the patterns its figure's points match,
+        the question and the answer; then what must not be heard (the figure,
+        once told, also where two sections share it) and whether it may be
+        read as written (a text box's line). Coming from the other answer of the
+        same question, the answer alone is heard."""
+        section = self.section_of.get(name, {})
+        entering = section is not self.section
+        partner, self.previous = self.question_of.get(self.previous) is self.question_of.get(name, {}), name
+        first = bool(section) and not any(heard is section for heard in self.heard)
+        self.section = section or self.section
+        if first:
+            self.heard.append(section)
+        points = section.get("points", [])
+        figure_new = tuple(points) not in self.figures_heard
+        if section and not self.is_box(name):
+            self.figures_heard.add(tuple(points))
+        question = self.question_of.get(name)
+        if self.is_box(name):
+            return ([spoken(self.text(section["Heading"]))] if section else []), [], [spoken(self.text(name))], [], True
+        if question is None:
+            return [], [], [spoken(self.text(name))], [], False
+        asked = [] if self.is_box(question["AskedBy"]) else [spoken(self.text(question["AskedBy"]))]
+        own = asked + [spoken(self.text(name))]
+        new_points, unheard = (points, []) if figure_new else ([], points)
+        if not entering:
+            return [], new_points, own[-1:] if partner else own, unheard, False
+        if not first:
+            return [spoken(self.text(section["Heading"]))], new_points, own, unheard, False
+        context = [spoken(self.text(section[part])) for part in ("Heading", "Task", "Figure")
+                   if part in section and self.controls[section[part]]["Kind"] != "TImage"]
+        if self.is_box(question["AskedBy"]):
+            context.append(spoken(self.text(question["AskedBy"])))
+        return context, new_points, own, unheard, False
+
+    def first_answer_left(self):
+        """Where the focus is after a box: the first answer button left in
+        tab order, or the first control once none is."""
+        return next((name for name in self.order if name in self.question_of), self.order[0])
+
+
+def in_order(said, before, patterns, after):
+    """Whether SAID holds the texts BEFORE in their order, then what the
+    PATTERNS match (in any order among themselves), then the texts AFTER."""
+    before, after = ([" ".join(text.split()) for text in texts] for texts in (before, after))
+    position = 0
+    for text in before:
+        position = said.find(text, position)
+        if position < 0:
+            return False
+        position += len(text)
+    if patterns:
+        ends = [match.end() for match in (re.compile(pattern).search(said, position) for pattern in patterns) if match]
+        if len(ends) < len(patterns):
+            return False
+        position = max(ends)
+    for text in after:
+        position = said.find(text, position)
+        if position < 0:
+            return False
+        position += len(text)
+    return True
+
+
+def polish_dictionary_misses(words):
+    """The words Debian's Polish dictionary (hunspell-pl) does not hold."""
+    import subprocess
+    result = subprocess.run(["hunspell", "-d", "pl_PL", "-l"], input="\n".join(words), capture_output=True,
+                            text=True, timeout=60, check=True)
+    return set(result.stdout.split())
 
 
 def by_ear(desktop, program, executable):
     checked = os.environ.get("BY_EAR_UNCHECKED") != "1"
-    sheet = window_definition(program, "Unit7.json")
+    sheet = Sheet(window_definition(program, "Unit7.json"))
     menu = window_definition(program, "Unit1.json")
-    controls = {control["Name"]: control for control in sheet["Controls"]}
-    questions = {question["Question"]: question for question in sheet["Questions"]}
-    stops = focus_stops(sheet)
-    said = lambda texts: [spoken(text) for text in texts]
     ear = listening.Listener(desktop, checked)
+    keys = []
+
+    def press(*names):
+        keys.extend(names)
+        desktop.key(*names)
+
+    def fail(message):
+        if checked:
+            raise Failure(message)
+
+    def stop(name, what, heard_first=()):
+        before, patterns, after, unheard, as_written = sheet.come_to(name)
+        start = ear.said_up_to
+        ear.hear(what, *heard_first, *before, *after, patterns=patterns, as_written=as_written)
+        said = " ".join(ear.said_since(start).split())
+        if not as_written and not in_order(said, before, patterns, after):
+            fail(f"{what}: not heard in the order {before}, the figure, {after}: {said!r}")
+        if any(re.search(pattern, said) for pattern in unheard):
+            fail(f"{what}: the section's figure heard again within it: {said!r}")
+
     try:
         ear.start()
         desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -85,46 +196,60 @@ def by_ear(desktop, program, executable):
         first_button = min((c for c in menu["Controls"] if "TabOrder" in c), key=lambda c: c["TabOrder"])
         ear.hear("the main menu", MENU_TITLE, spoken(first_button["Caption"]))
 
-        desktop.key("space")
+        walked_from = ear.said_up_to
+        press("space")
         desktop.wait_active(desktop.wait_for_window(SHEET_TITLE))
-        name, texts, points = stops[0]
-        ear.hear(f"the sheet at {name}", SHEET_TITLE, *said(texts), *expected(program).get("first answer heard with", []), patterns=points)
-        # A text box's line at the caret is read as it stands, symbols too,
-        # as a braille display shows it; its spoken form follows.
-        boxes = {control["Name"] for control in sheet["Controls"] if control["Kind"] == "TMemo"}
-        for name, texts, points in stops[1:] + stops[:1]:
-            desktop.key("Tab")
-            ear.hear(f"the stop {name}", *said(texts), patterns=points, as_written=name in boxes)
+        focus = sheet.order[0]
+        stop(focus, f"the sheet at {focus}", [SHEET_TITLE, *expected(program).get("first answer heard with", [])])
 
-        # Three quick answers, each pressed as soon as its button is heard:
-        # right, wrong and right again. The score is heard in every message.
-        # Back on the sheet the answered pair is gone unheard; the focus
-        # went with it, and the next Tab begins the order again at the first
-        # question left.
-        order = [name for name, _, _ in stops]
-        heard_at = {name: texts for name, texts, _ in stops}
-        focus = 0
-        for asked, button, score in zip(expected(program)["answered"], ("Right", "Wrong", "Right"), SCORES):
-            pair = (questions[asked]["Right"], questions[asked]["Wrong"])
-            while order[focus] != questions[asked][button]:
-                desktop.key("Tab")
-                focus = (focus + 1) % len(order)
-                ear.hear(f"the stop {order[focus]}", *said(heard_at[order[focus]]), as_written=order[focus] in boxes)
-            desktop.key("space")
+        # Every question, from where the focus is.
+        score, answers, hidden_first = LOWEST, 0, False
+        while sheet.questions_left():
+            while focus not in sheet.question_of:
+                press("Tab")
+                focus = sheet.order[(sheet.order.index(focus) + 1) % len(sheet.order)]
+                stop(focus, f"the stop {focus}")
+            question = sheet.question_of[focus]
+            # Right, but for the first question whose wrong answer hides its
+            # pair before its box: both orders of an answer's steps are heard.
+            wrong = question["WrongTiming"] == "HideFirst" and not hidden_first
+            hidden_first = hidden_first or wrong
+            button = question["Wrong" if wrong else "Right"]
+            while focus != button:
+                press("Tab")
+                focus = sheet.order[(sheet.order.index(focus) + 1) % len(sheet.order)]
+                stop(focus, f"the stop {focus}")
+            right = button == question["Right"]
+            worth = WORTHS[question["Worth"]]
+            score = score_after(score, worth["right" if right else "wrong"])
+            pressed = ear.said_up_to
+            press("space")
             desktop.wait_active(desktop.wait_for_window(BOX_TITLE))
-            message = QUESTION["right message"] if button == "Right" else QUESTION["wrong message"]
-            ear.hear(f"the message of {asked}", spoken(message), spoken(f"Twoje wyniki: {score} procent"))
-            desktop.key("Return")
+            # The voice is given a run of marks at the end ("!!") as none.
+            ear.hear(f"the message of {question['Question']}", spoken(worth["right message" if right else "wrong message"]).rstrip("!"),
+                     f'{spoken("Twoje wyniki :")}, {spoken(f"{score} procent")}')
+            press("Return")
             desktop.wait_gone(BOX_TITLE)
-            closed = ear.said_up_to
-            ear.hear("the sheet after the box", SHEET_TITLE)
-            order, focus = [name for name in order if name not in pair], 0
-            if order:
-                desktop.key("Tab")
-                ear.hear(f"the stop {order[0]} after the box", *said(heard_at[order[0]]))
-            answered = [spoken(shown_text(controls[name])) for name in pair]
-            if checked and any(caption in ear.said_since(closed) for caption in answered):
-                raise Failure(f"the answered, hidden pair of {asked} was announced: {ear.said_since(closed)!r}")
+            sheet.answered(question)
+            focus = sheet.first_answer_left()
+            # Back on the sheet, the first control left is heard at once.
+            stop(focus, f"the stop {focus} after the box of {question['Question']}")
+            heard = ear.said_since(pressed)
+            if len(re.findall(r"\bprocent\b", heard)) != 1:
+                fail(f"the score of {question['Question']} not heard once: {heard!r}")
+            answers += 1
+        walked_to = ear.said_up_to
+
+        lines = ear.lines()
+        words = sum(len(line.split()) for line in lines[walked_from:walked_to])
+        bound = expected(program)["words heard at most"]
+        print(f"A walk answering all {answers} questions: {words} words heard, {len(keys)} keys pressed (at most {bound} words)")
+        if words > bound:
+            fail(f"{words} words heard over the walk, more than {bound}")
+        said = [re.sub(r"[^\w]", "", word) for word in " ".join(ear.spoken_lines(walked_from)).split()]
+        misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}) - NOT_IN_THE_DICTIONARY
+        if misses:
+            fail(f"heard words that are not Polish: {sorted(misses)}")
         ear.check_no_symbol_names()
         close_sheet(desktop, None)
         desktop.close_program()

@@ -162,6 +162,12 @@ class Listener:
         ends = [start for _, start, _ in self.steps[1:]] + [len(lines)]
         return [(what, lines[start:end], as_written) for (what, start, as_written), end in zip(self.steps, ends)]
 
+    def spoken_lines(self, start=0):
+        """The lines of the steps from line START on, but those of a text
+        box read as it stands."""
+        return [line for (_, first, as_written), (_, lines, _) in zip(self.steps, self.step_speech())
+                if not as_written and first >= start for line in lines]
+
     def check_no_symbol_names(self):
         """No character a voice names and no name it gives one was said. A
         name that is also a word the pupil is meant to hear is left out."""

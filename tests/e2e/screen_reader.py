@@ -19,7 +19,7 @@ import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
 from desktop import MENU_TITLE, PATIENCE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SHEET_TITLE, shown_text, window_definition  # noqa: E402
+from scenarios import BOX_TITLE, SHEET_TITLE, expected, shown_text, window_definition  # noqa: E402
 from scoring import LOWEST, QUESTION, score_after  # noqa: E402
 from spoken import spoken, told  # noqa: E402
 
@@ -41,25 +41,22 @@ def quoted(texts):
     return ", ".join('"{}"'.format(text.replace("\n", "\\n")) for text in sorted(texts))
 
 
-def answer_names(window):
-    """The name of each answer button: its section's heading, task and
-    figure caption, its question unless a text box states it (that box is
-    read on its own), and its own caption."""
+def answer_names(window, program):
+    """The name of each answer button as the sheet opens: the first in tab
+    order, where the pupil comes in, says all its section asks (as the
+    program's tests.json has it); the others their question, unless a text
+    box states it (that box is read on its own), and their own caption."""
     controls = {control["Name"]: control for control in window["Controls"]}
-    questions = {question["Question"]: question for question in window.get("Questions", [])}
     names = {}
-    for section in window.get("Sections", []):
-        asking = [controls[section["Heading"]]["Caption"]]
-        if "Task" in section:
-            asking.append(shown_text(controls[section["Task"]]))
-        figure = controls.get(section.get("Figure"))
-        if figure and figure["Kind"] == "TLabel":
-            asking.append(figure["Caption"])
-        for question in map(questions.get, section["Questions"]):
-            asked = controls[question["AskedBy"]]
-            stated = [] if asked["Kind"] == "TMemo" else [shown_text(asked)]
-            for button in (question["Right"], question["Wrong"]):
-                names[button] = told(asking + stated + [controls[button]["Caption"]])
+    for question in window.get("Questions", []):
+        asked = controls[question["AskedBy"]]
+        stated = [] if asked["Kind"] == "TMemo" else [shown_text(asked)]
+        for button in (question["Right"], question["Wrong"]):
+            names[button] = told(stated + [controls[button]["Caption"]])
+    first = min((control for control in window["Controls"] if "TabOrder" in control), key=lambda control: control["TabOrder"])
+    for row in expected(program)["sheet as heard"]:
+        if row["control"] == first["Name"] and first["Name"] in names:
+            names[first["Name"]] = told(row["told"])
     return names
 
 
@@ -77,12 +74,13 @@ def text_box_names(window):
     return names
 
 
-def expected_lines(window, modal=False, sensitive=True):
-    """What a screen reader is to find in WINDOW, from its definition and
-    the table of spoken forms: every control with the spoken form of its
-    caption, its picture description or its value; each answer button with
-    all its question; the meter named by the label that stands for it."""
-    answers, boxes = answer_names(window), text_box_names(window)
+def expected_lines(window, program, modal=False, sensitive=True):
+    """What a screen reader is to find in WINDOW of PROGRAM, from its
+    definition and the table of spoken forms: every control with the spoken
+    form of its caption, its picture description or its value; each answer
+    button with its question; the meter named by the label that stands for
+    it."""
+    answers, boxes = answer_names(window, program), text_box_names(window)
     labels = {control["FocusControl"]: control for control in window["Controls"] if "FocusControl" in control}
     state = [] if sensitive else ["insensitive"]
     lines = [said("frame", window["Caption"], *state, *(["modal"] if modal else []))]
@@ -230,6 +228,32 @@ def check_tree(reader, window, expected):
                       f"missing:\n  {missing}\nnot expected:\n  {unexpected}") from None
 
 
+def check_status_bar(reader, sheet, program):
+    """The score panel is the sheet's status bar, which a screen reader
+    reads on demand without announcing each change of the meter in it: it
+    holds the meter alone and is named by the figure of the section where
+    the focus is, as the sheet opens that of its first answer button."""
+    first = expected(program)["sheet as heard"]
+    figure = next((part["said"] for row in first for part in row.get("told", []) if isinstance(part, dict)), "")
+    score_label = spoken(SCORE_LABEL)
+
+    def status_bar():
+        bars = [node for _, _, node in walk_all(sheet) if node.getRoleName() == "status bar"]
+        if len(bars) != 1 or bars[0].childCount != 1:
+            return None
+        return bars[0] if said(bars[0][0].getRoleName(), bars[0][0].name) == said("progress bar", score_label) else None
+    bar = reader.wait_until("the score panel as the status bar", status_bar)
+    if bar.name != figure:
+        raise Failure(f'the status bar is named "{bar.name}", not "{figure}"')
+
+
+def walk_all(node, depth=0):
+    """(depth, role, node) for every node under NODE."""
+    yield depth, node.getRoleName(), node
+    for child in node:
+        yield from walk_all(child, depth + 1)
+
+
 def press(node):
     """A press through the node's action, as a screen reader's command."""
     action = node.queryAction()
@@ -258,19 +282,20 @@ def screen_reader(desktop, program, executable):
     reader.find_application()
 
     menu = reader.window(MENU_TITLE)
-    menu_nodes = check_tree(reader, menu, expected_lines(menu_definition))
+    menu_nodes = check_tree(reader, menu, expected_lines(menu_definition, program))
     exercises = next(control["Caption"] for control in menu_definition["Controls"] if control["Name"] == "Button1")
-    press(line_of(menu_nodes, said("push button", exercises)))
+    press(line_of(menu_nodes, said("push button", spoken(exercises))))
     sheet = reader.window(SHEET_TITLE)
     reader.wait_until("the sheet to be active", lambda: sheet.getState().contains(pyatspi.STATE_ACTIVE))
-    sheet_nodes = check_tree(reader, sheet, expected_lines(sheet_definition, modal=True))
+    sheet_nodes = check_tree(reader, sheet, expected_lines(sheet_definition, program, modal=True))
     print(f'"{SHEET_TITLE}" as a screen reader reads it:')
     for depth, line, _ in sheet_nodes:
         print("  " * depth + line)
+    check_status_bar(reader, sheet, program)
 
     # Under the sheet the main menu and all its controls are insensitive,
     # and a press of its buttons is refused.
-    menu_nodes = check_tree(reader, menu, expected_lines(menu_definition, sensitive=False))
+    menu_nodes = check_tree(reader, menu, expected_lines(menu_definition, program, sensitive=False))
     for _, _, node in menu_nodes:
         if node.getRoleName() == "push button":
             press(node)
@@ -279,7 +304,7 @@ def screen_reader(desktop, program, executable):
     # and the box tells the pupil. Presses are made in their order, so a
     # window that a menu press had opened would be there by now.
     question = sheet_definition["Questions"][0]
-    answers = answer_names(sheet_definition)
+    answers = answer_names(sheet_definition, program)
     score_label = spoken(SCORE_LABEL)
     meter = line_of(sheet_nodes, said("progress bar", score_label, f"value {LOWEST}"))
     reader.heard.clear()
@@ -306,7 +331,7 @@ def screen_reader(desktop, program, executable):
 
     desktop.close(desktop.wait_for_window(SHEET_TITLE))
     desktop.wait_gone(SHEET_TITLE)
-    check_tree(reader, menu, expected_lines(menu_definition))  # sensitive again
+    check_tree(reader, menu, expected_lines(menu_definition, program))  # sensitive again
     desktop.close_program()
 
 

@@ -14,6 +14,8 @@ with open(TABLE, encoding="utf-8") as file:
 
 # Characters a speech synthesiser names aloud when it meets them.
 NAMED = _table["named"]
+# Words that may be heard though Debian's Polish dictionary lacks them.
+NOT_IN_THE_DICTIONARY = set(_table["not in the dictionary"]["words"])
 FORMS = {visible: spoken for group in _table["forms"].values() for visible, spoken in group.items()}
 for _expectations in glob.glob(os.path.join(os.path.dirname(TABLE), "..", "..", "*", "tests.json")):
     with open(_expectations, encoding="utf-8") as file:
@@ -31,10 +33,11 @@ def spoken(visible):
 def told(visible_texts):
     """Visible texts told one after another, as a screen reader is given
     them: each spoken, a sentence closed by a full stop unless it ends in a
-    mark of its own; blank ones left out."""
+    mark of its own; blank ones left out. What is said of no visible text (a
+    figure point by point) stands in the list as {"said": words}."""
     sentences = []
     for visible in visible_texts:
-        sentence = spoken(visible).strip()
+        sentence = (visible["said"] if isinstance(visible, dict) else spoken(visible)).strip()
         if sentence:
             sentences.append(sentence if sentence[-1] in ".!?" else sentence + ".")
     return " ".join(sentences)

@@ -1,9 +1,12 @@
 // The spoken form of visible texts against tables written by hand, which
 // the screen reader tests read too: each visible text, what a teacher would
 // say for it, and the characters a screen reader would name. The shared
-// table holds the rows of every kind; each program's tests.json the rows of
-// its own texts.
+// table holds the rows of every kind, read with the frame's spelling; each
+// program's tests.json the rows of its own texts, read with the frame's and
+// the program's spelling.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QHash>
@@ -27,6 +30,25 @@ const QJsonObject &table()
     return shared;
 }
 
+// The spelling a program's texts are read with: the frame's table, and
+// the one in the program's folder beside its tests.json (none for the
+// shared rows).
+vcl::SpokenSpelling spellingOf(const QString &programExpectations)
+{
+    QStringList tables{QStringLiteral(FRAME_SPELLING)};
+    if (!programExpectations.isEmpty())
+        tables << QFileInfo(programExpectations).dir().filePath(QStringLiteral("spoken-spelling.json"));
+    vcl::SpokenSpelling spelling;
+    for (const QString &path : tables) {
+        if (!QFileInfo::exists(path))
+            continue;
+        const QJsonObject rows = read(path).value("spelling").toObject();
+        for (auto row = rows.begin(); row != rows.end(); ++row)
+            spelling.emplace_back(row.key().toStdString(), row.value().toString().toStdString());
+    }
+    return spelling;
+}
+
 // A "." is named unless it ends a sentence: after a word, before a blank.
 bool namesAFullStop(const QString &spoken)
 {
@@ -47,23 +69,27 @@ private slots:
     {
         QTest::addColumn<QString>("visible");
         QTest::addColumn<QString>("spoken");
-        QJsonObject groups = table().value("forms").toObject();
-        QVERIFY(!groups.isEmpty());
+        QTest::addColumn<QString>("program");
+        // Each group with the program whose texts it holds (none: shared).
+        QList<std::pair<QString, QJsonObject>> groups;
+        const QJsonObject shared = table().value("forms").toObject();
+        QVERIFY(!shared.isEmpty());
+        for (auto group = shared.begin(); group != shared.end(); ++group)
+            groups.append({group.key(), group.value().toObject()});
         for (const QString &path : QStringLiteral(PROGRAM_EXPECTATIONS).split(QLatin1Char(',')))
-            groups.insert(path, read(path).value("spoken forms").toObject());
+            groups.append({path, read(path).value("spoken forms").toObject()});
         // A text that several programs show may be in each one's rows, with
         // one spoken form.
         QHash<QString, QString> seen;
-        for (auto group = groups.begin(); group != groups.end(); ++group) {
-            const QJsonObject forms = group.value().toObject();
+        for (const auto &[group, forms] : groups) {
+            const QString program = group.endsWith(QLatin1String(".json")) ? group : QString();
             for (auto form = forms.begin(); form != forms.end(); ++form) {
                 const QString spoken = form.value().toString();
                 QVERIFY2(seen.value(form.key(), spoken) == spoken, qPrintable("two spoken forms of " + form.key()));
                 if (seen.contains(form.key()))
                     continue;
                 seen.insert(form.key(), spoken);
-                QTest::addRow("%s: %s", qPrintable(group.key()), qPrintable(form.key()))
-                    << form.key() << form.value().toString();
+                QTest::addRow("%s: %s", qPrintable(group), qPrintable(form.key())) << form.key() << spoken << program;
             }
         }
     }
@@ -72,7 +98,8 @@ private slots:
     {
         QFETCH(QString, visible);
         QFETCH(QString, spoken);
-        const QString said = QString::fromStdString(vcl::SpokenPolish(visible.toStdString()));
+        QFETCH(QString, program);
+        const QString said = QString::fromStdString(vcl::SpokenPolish(visible.toStdString(), spellingOf(program)));
         QCOMPARE(said, spoken);
         const QString named = table().value("named").toString();
         for (const QChar c : said)

@@ -4,6 +4,7 @@
 // program's own texts ("spoken forms" in its tests.json).
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -31,16 +32,33 @@ inline QString spoken(const QString &visible)
 
 // Spoken texts told one after another, as a screen reader is given them:
 // each a sentence, closed by a full stop unless it ends in a mark of its own.
-inline QString told(const QStringList &visibleTexts)
+inline QString toldSpoken(const QStringList &spokenTexts)
 {
     QStringList sentences;
-    for (const QString &visible : visibleTexts) {
-        QString sentence = spoken(visible);
+    for (QString sentence : spokenTexts) {
         if (!sentence.endsWith('!') && !sentence.endsWith('.'))
             sentence += '.';
         sentences << sentence;
     }
     return sentences.join(' ');
+}
+
+inline QString told(const QStringList &visibleTexts)
+{
+    QStringList said;
+    for (const QString &visible : visibleTexts)
+        said << spoken(visible);
+    return toldSpoken(said);
+}
+
+// The same from a list in a tests.json: visible texts, and what is said of
+// no visible text (a figure point by point) as {"said": words}.
+inline QString told(const QJsonArray &parts)
+{
+    QStringList said;
+    for (const QJsonValue &part : parts)
+        said << (part.isObject() ? part["said"].toString() : spoken(part.toString()));
+    return toldSpoken(said);
 }
 
 }  // namespace spokentable

@@ -13,6 +13,7 @@
 #include "SheetDriver.h"
 #include "Unit10.h"
 #include "SpokenTable.h"
+#include "vcl/Accessible.h"
 
 using namespace sheetdriver;
 using spokentable::spoken;
@@ -32,10 +33,10 @@ const QString menuTitle = "Zorbinek By Gorlax";
 // What a screen reader is to find on the sheet, from the program's
 // tests.json: each control's role and name, given as it stands, as the
 // spoken form of one visible text, or as visible texts told one after
-// another; and the control that labels it. An answer button says its
-// section's heading, task and figure, its question and its own caption;
-// nothing labels it, so that no screen reader leaves out a word of it as
-// already said.
+// another; and the control that labels it. As the sheet opens, its first
+// answer button says its section's heading, task and figure, its question
+// and its own caption, and the others their question and caption; nothing
+// labels them, so that no screen reader leaves out a word as already said.
 std::vector<Expected> sheetTree()
 {
     std::vector<Expected> rows;
@@ -44,7 +45,7 @@ std::vector<Expected> sheetTree()
         if (row["spoken"].isString())
             name = spoken(row["spoken"].toString());
         if (row["told"].isArray())
-            name = told(row["told"].toVariant().toStringList());
+            name = told(row["told"].toArray());
         bool known = false;
         const int role = QMetaEnum::fromType<QAccessible::Role>().keyToValue(qPrintable(row["role"].toString()), &known);
         if (!known)
@@ -92,6 +93,13 @@ void print(QAccessibleInterface *node, int depth = 0)
 }
 
 std::vector<int> announcedValues;
+std::vector<QObject *> focusTold;
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusTold.push_back(event->object());
+}
 
 void recordAnnouncement(QAccessibleEvent *event)
 {
@@ -180,6 +188,47 @@ private slots:
             }
             if (qEnvironmentVariableIsSet("PRINT_ACCESSIBLE_TREE"))
                 print(window);
+        });
+    }
+
+    // Where the pupil comes into a section, a button says all the section
+    // asks, its figure point by point; within it, its question and answer
+    // only; the button left says no more than that either.
+    void buttonsSayTheirSectionWhereThePupilComesIn()
+    {
+        inSheet([] {
+            for (const QJsonValue &row : programundertest::expected()["heard on the way"].toArray()) {
+                button(row["focus"].toString())->setFocus();
+                QCOMPARE(accessible(button(row["control"].toString()))->text(QAccessible::Name), told(row["told"].toArray()));
+            }
+        });
+    }
+
+    // A control's focus is told once the event loop comes round, and not at
+    // all if the control is hidden meanwhile, as an answered pair is when
+    // the sheet gets the focus back from its box.
+    void focusOfAControlHiddenMeanwhileIsNeverTold()
+    {
+        inSheet([] {
+            // Ours again, with a recorder in place of the platform's bridge.
+            QAccessible::installUpdateHandler(recordFocus);
+            vcl::InstallAccessibility();
+            const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
+            QAccessible::installUpdateHandler(ours);
+            focusTold.clear();
+            const auto focus = [&ours](vcl::TButton *control) {
+                control->setFocus();
+                QAccessibleEvent focused(control, QAccessible::Focus);
+                ours(&focused);
+            };
+            focus(button("Button2"));
+            button("Button2")->setVisible(false);
+            focus(button("Button4"));
+            QVERIFY(focusTold.empty());
+            QVERIFY(QTest::qWaitFor([] { return !focusTold.empty(); }));
+            QCOMPARE(focusTold, std::vector<QObject *>{button("Button4")});
+            button("Button2")->setVisible(true);
+            QAccessible::installUpdateHandler(recordAnnouncement);
         });
     }
 

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "RunningProgram.h"
+#include "SheetDriver.h"
 #include "Unit7.h"
 #include "tests/pictures/GridFigure.h"
 
@@ -95,13 +96,13 @@ struct DescribedPoint {
 };
 
 // The points a figure's description names, read back from its words:
-// "Punkt A leży cztery kratki w prawo od osi pionowej i sześć kratek w górę
-// od osi poziomej." An axis the point lies on is "na osi ...".
+// "Punkt A leży cztery kratki w prawo i sześć kratek w górę." An axis the
+// point lies on is "na osi ...".
 QList<DescribedPoint> pointsDescribed(const QString &description)
 {
     static const QRegularExpression sentence(QStringLiteral(
-        "Punkt (\\w) leży (?:na osi pionowej|(?<x>[\\w ]+?) w (?<across>prawo|lewo) od osi pionowej)(?: i |, )"
-        "(?:na osi poziomej|(?<y>[\\w ]+?) w (?<up>górę|dół) od osi poziomej)\\."),
+        "Punkt (\\w) leży (?:na osi pionowej|(?<x>[\\w ]+?) w (?<across>prawo|lewo))(?: i |, )"
+        "(?:na osi poziomej|(?<y>[\\w ]+?) w (?<up>górę|dół))\\."),
         QRegularExpression::UseUnicodePropertiesOption);
     const auto steps = [](const QRegularExpressionMatch &match, const QString &count, const QString &positive) {
         const QString words = match.captured(count);
@@ -140,7 +141,7 @@ private slots:
     void taskTwoFigureShowsTheStatedPoints();
     void figuresAreDescribedAsDrawn_data();
     void figuresAreDescribedAsDrawn();
-    void answersAreDescribedByTheNamedFigure();
+    void answersSayTheNamedFigure();
 
 private:
     RunningProgram *m_program = nullptr;
@@ -243,10 +244,11 @@ void CoordinatesFigures::figuresAreDescribedAsDrawn()
     QCOMPARE(listed, names);
 }
 
-// Both buttons of every question in a section whose large label names a
-// figure carry that figure's description, so a pupil hears it without
-// scrolling down to the figure.
-void CoordinatesFigures::answersAreDescribedByTheNamedFigure()
+// The first button a pupil reaches in a section whose large label names a
+// figure says that figure's description, and the score panel tells it at
+// every button of the section, so a pupil hears it without scrolling down
+// to the figure.
+void CoordinatesFigures::answersSayTheNamedFigure()
 {
     const std::map<QString, QStringList> sectionButtons = {
         {"Label24", {"Button1", "Button2", "Button4", "Button3", "Button5", "Button6", "Button7", "Button12"}},
@@ -255,15 +257,33 @@ void CoordinatesFigures::answersAreDescribedByTheNamedFigure()
         {"Label3", {"Button20", "Button22", "Button21", "Button24"}},
         {"Label29", {"Button27", "Button28", "Button25", "Button26"}},
     };
+    m_program->showMainWindow();
     for (const auto &[largeLabel, buttons] : sectionButtons) {
-        const QString named = Form7->Find<vcl::TLabel>(largeLabel)->Caption();
-        auto *figure = const_cast<vcl::TImage *>(figureCaptioned(named));
-        QVERIFY(figure);
-        const QString points = QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Description);
-        for (const QString &button : buttons) {
-            QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(Form7->Find<vcl::TButton>(button));
-            QVERIFY2(answer->text(QAccessible::Description).contains(points), qPrintable(button + " is not described by " + named));
-        }
+        // A sheet opened anew, where no figure was told yet but that of
+        // the section the focus comes back to.
+        sheetdriver::inSheet([&largeLabel = largeLabel, &buttons = buttons] {
+            // The special task's button, in a section of its own.
+            auto *elsewhere = Form7->Find<vcl::TButton>("Button29");
+            QAccessibleInterface *meter = QAccessible::queryAccessibleInterface(Form7->Find<vcl::TGauge>("Gauge1"));
+            const QString named = Form7->Find<vcl::TLabel>(largeLabel)->Caption();
+            auto *figure = const_cast<vcl::TImage *>(figureCaptioned(named));
+            QVERIFY(figure);
+            const QString points = QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Description);
+            auto *first = Form7->Find<vcl::TButton>(buttons.front());
+            if (QApplication::focusWidget() != first) {
+                elsewhere->setFocus();
+                first->setFocus();
+            }
+            QVERIFY2(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name).contains(points),
+                     qPrintable(buttons.front() + " does not say " + named));
+            for (const QString &button : buttons) {
+                elsewhere->setFocus();
+                Form7->Find<vcl::TButton>(button)->setFocus();
+                QVERIFY2(meter->text(QAccessible::Description).contains(points), qPrintable("the score panel does not tell " + named + " at " + button));
+            }
+            // Where the focus comes back as the sheet opens again.
+            elsewhere->setFocus();
+        });
     }
 }
 

@@ -279,14 +279,27 @@ class Desktop:
             self.steps.append((what, time.monotonic() - begun))
 
     def _lost(self):
-        """Why nothing more can happen on this desktop, if so: the X server,
-        the window manager or the program ended."""
-        for name, process in (("the X server", self.server), ("the window manager", self.window_manager),
-                              ("the program", self.program)):
-            how = process is not None and stall_report.ended(process)
-            if how:
-                return f"{name} {how}"
-        return None
+        """Why nothing more can happen on this desktop, if so: what of the X
+        server, the window manager and the program ended. A server's clients
+        may be seen to end before the server that took them with it: while
+        the server is going (it takes no client), it is waited for."""
+        named = (("the X server", self.server), ("the window manager", self.window_manager), ("the program", self.program))
+        if not any(process is not None and stall_report.ended(process) for _, process in named):
+            return None
+        if self.server is not None and not stall_report.ended(self.server) and not self._server_takes_clients():
+            try:
+                self.server.wait(timeout=COMMAND_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                pass
+        return "; ".join(f"{name} {stall_report.ended(process)}" for name, process in named
+                         if process is not None and stall_report.ended(process))
+
+    def _server_takes_clients(self):
+        try:
+            return subprocess.run(["xprop", "-root", "-len", "0", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                  capture_output=True, timeout=COMMAND_TIMEOUT).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
 
     def _check_not_lost(self, doing):
         lost = self._lost()

@@ -178,10 +178,9 @@ def by_ear(desktop, program, executable):
     def stop(name, what, heard_first=()):
         before, patterns, after, unheard, as_written = sheet.come_to(name)
         start = ear.said_up_to
-        ear.hear(what, *heard_first, *before, *after, patterns=patterns, as_written=as_written)
-        said = " ".join(ear.said_since(start).split())
-        if not as_written and not in_order(said, before, patterns, after):
-            fail(f"{what}: not heard in the order {before}, the figure, {after}: {said!r}")
+        ordered = None if as_written else lambda said: in_order(said, before, patterns, after)
+        ear.hear(what, *heard_first, *before, *after, patterns=patterns, as_written=as_written, in_order=ordered)
+        said = ear.said_since(start)
         if any(re.search(pattern, said) for pattern in unheard):
             fail(f"{what}: the section's figure heard again within it: {said!r}")
 

@@ -129,18 +129,19 @@ class Listener:
         """What was said from line START on, blanks run together."""
         return " ".join(" ".join(self.lines()[start:]).split())
 
-    def hear(self, what, *texts, patterns=(), as_written=False, timeout=PATIENCE):
+    def hear(self, what, *texts, patterns=(), as_written=False, timeout=PATIENCE, in_order=None):
         """Waits until all of TEXTS were said since the last wait and every
-        regular expression of PATTERNS matches what was, then takes that
-        speech in as a step. AS_WRITTEN speech may say symbols (a text box's
-        line read as it stands). Unchecked, it waits for anything said at
-        all, and goes on without."""
+        regular expression of PATTERNS matches what was (and IN_ORDER, if
+        given, holds of it), then takes that speech in as a step. AS_WRITTEN
+        speech may say symbols (a text box's line read as it stands).
+        Unchecked, it waits for anything said at all, and goes on without."""
         wanted = [" ".join(text.split()) for text in texts]
         self.expected += wanted
         start = self.said_up_to
         self.steps.append((what, start, as_written))
         missing = lambda said: [text for text in wanted if text not in said] + \
-            [pattern for pattern in patterns if not re.search(pattern, said)]
+            [pattern for pattern in patterns if not re.search(pattern, said)] + \
+            (["all in its order"] if in_order and not in_order(said) else [])
 
         def all_said():
             lines = self.lines()

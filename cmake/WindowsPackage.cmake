@@ -3,10 +3,11 @@
 # of the executables (target zip), both with the licence texts, and both
 # the same bytes from every build of one commit.
 get_property(ZORBINEK_PROGRAMS GLOBAL PROPERTY QUIZ_PROGRAMS)
-# Never to change: Windows Installer knows every version of the package as
-# one product by it, so a newer one replaces an older one.
-set(ZORBINEK_UPGRADE_CODE 33bb38b1-f8e2-48cc-86d5-fa2e2ed306c6)
-string(UUID ZORBINEK_PRODUCT_CODE NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "product ${PROJECT_VERSION}" TYPE SHA1)
+# Never to change, and in capitals as Windows Installer compares it: it
+# knows every version of the package as one product by it, so a newer one
+# replaces an older one.
+set(ZORBINEK_UPGRADE_CODE 33BB38B1-F8E2-48CC-86D5-FA2E2ED306C6)
+string(UUID ZORBINEK_PRODUCT_CODE NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "product ${PROJECT_VERSION}" TYPE SHA1 UPPER)
 
 # Every time stamp in the packages is the release's, as the changelog gives it.
 set(ZORBINEK_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
@@ -42,7 +43,7 @@ foreach(program IN LISTS ZORBINEK_PROGRAMS)
     get_target_property(title ${program} QUIZ_TITLE_PL)
     get_target_property(summary ${program} QUIZ_SUMMARY_PL)
     string(MAKE_C_IDENTIFIER ${program} id)
-    string(UUID guid NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "component ${program}" TYPE SHA1)
+    string(UUID guid NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "component ${program}" TYPE SHA1 UPPER)
     string(APPEND ZORBINEK_PROGRAM_COMPONENTS
         "${indent}<Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
         "${indent}  <File Id=\"${id}.exe\" Name=\"${program}.exe\" Source=\"${program}.exe\" KeyPath=\"yes\">\n"
@@ -62,7 +63,7 @@ foreach(licence IN LISTS ZORBINEK_LICENCES)
         message(FATAL_ERROR "${source}, a licence the Windows packages carry, is missing")
     endif()
     string(MAKE_C_IDENTIFIER "licence_${name}" id)
-    string(UUID guid NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "licence ${name}" TYPE SHA1)
+    string(UUID guid NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "licence ${name}" TYPE SHA1 UPPER)
     string(APPEND ZORBINEK_LICENCE_COMPONENTS
         "${indent}  <Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
         "${indent}    <File Id=\"${id}\" Name=\"${name}\" Source=\"licences/${name}\" KeyPath=\"yes\"/>\n"
@@ -91,8 +92,9 @@ add_custom_command(OUTPUT ${stamp}
 
 set(ZORBINEK_MSI ${PROJECT_BINARY_DIR}/zorbinek-${PROJECT_VERSION}.msi)
 add_custom_command(OUTPUT ${ZORBINEK_MSI}
-    # wixl writes the strings in the code page of this language.
-    COMMAND ${CMAKE_COMMAND} -E env WINDOWS_LANGUAGE=pl SOURCE_DATE_EPOCH=${ZORBINEK_SOURCE_DATE_EPOCH}
+    # wixl writes the strings in the code page of this language, and
+    # dates the files in its cabinet in local time.
+    COMMAND ${CMAKE_COMMAND} -E env WINDOWS_LANGUAGE=pl TZ=UTC SOURCE_DATE_EPOCH=${ZORBINEK_SOURCE_DATE_EPOCH}
         wixl --arch x64 --output ${ZORBINEK_MSI}.new zorbinek.wxs
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZORBINEK_SOURCE_DATE_EPOCH}
         /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/windows/finish_msi.py ${ZORBINEK_MSI}.new 1250 ${ZORBINEK_UPGRADE_CODE}
@@ -105,9 +107,10 @@ add_custom_target(msi ALL DEPENDS ${ZORBINEK_MSI})
 
 set(ZORBINEK_ZIP ${PROJECT_BINARY_DIR}/zorbinek-${PROJECT_VERSION}-windows.zip)
 add_custom_command(OUTPUT ${ZORBINEK_ZIP}
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${ZORBINEK_ZIP} --format=zip --mtime=@${ZORBINEK_SOURCE_DATE_EPOCH} -- ${staged}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZORBINEK_SOURCE_DATE_EPOCH}
+        /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/windows/portable_zip.py ${ZORBINEK_ZIP} ${staged}
     WORKING_DIRECTORY ${stage}
-    DEPENDS ${stamp}
+    DEPENDS ${stamp} ${PROJECT_SOURCE_DIR}/tools/windows/portable_zip.py
     COMMENT "Making the portable zip"
     VERBATIM)
 add_custom_target(zip ALL DEPENDS ${ZORBINEK_ZIP})

@@ -2,6 +2,11 @@
 # everything (no DLL beside it), its icon, version and manifest, the GUI
 # subsystem, and the same bytes from every build of one commit.
 include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
+
+# The cross-built Qt and libjpeg (CMAKE_PREFIX_PATH, as tools/windows/build.sh
+# gives them) lie outside the compiler's own prefix, to which the toolchain
+# confines every search for libraries.
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 string(REPLACE "." "," QUIZ_VERSION_COMMAS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
 set(QUIZ_VERSION_DOTS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} --codepage=65001")

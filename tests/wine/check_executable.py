@@ -14,12 +14,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import scenarios as linux  # noqa: E402
 
-# Part of every Windows since 7: what a self-contained program may import.
+# Part of every Windows that Qt 6 runs on (10 and 11): what a self-contained
+# program may import.
 SYSTEM_LIBRARIES = {
     "advapi32.dll", "comdlg32.dll", "d3d11.dll", "dwmapi.dll", "dwrite.dll", "dxgi.dll", "gdi32.dll", "imm32.dll",
     "kernel32.dll", "msvcrt.dll", "netapi32.dll", "ole32.dll", "oleaut32.dll", "setupapi.dll", "shell32.dll",
     "shlwapi.dll", "user32.dll", "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll", "ws2_32.dll",
-    "authz.dll", "mpr.dll", "rpcrt4.dll", "wtsapi32.dll", "dnsapi.dll", "iphlpapi.dll", "crypt32.dll",
+    "d3d9.dll", "shcore.dll", "api-ms-win-core-synch-l1-2-0.dll", "api-ms-win-core-winrt-l1-1-0.dll",
+    "api-ms-win-core-winrt-string-l1-1-0.dll", "authz.dll", "mpr.dll", "rpcrt4.dll", "wtsapi32.dll", "dnsapi.dll", "iphlpapi.dll", "crypt32.dll",
 }
 # 16 colours, 256 colours and 32 bits at the classic sizes; the larger ones in 32 bits.
 ICON_IMAGES = 16

@@ -17,5 +17,6 @@ export SOURCE_DATE_EPOCH
 cmake -S "$root" -B "$out" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$qt;$jpeg" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     -DCMAKE_BUILD_TYPE=Release -DZORBINEK_TESTS=OFF -DZORBINEK_TOOLS=OFF >/dev/null
 cmake --build "$out" -j"$(nproc)"

@@ -132,26 +132,6 @@ def small_screen(desktop, program, which, executable):
                     return (view,)
         return None
 
-    def scrolled_near(control, target):
-        """The view showing CONTROL near TARGET. A press on the bar that the
-        loaded program takes in late repeats until it takes in the release,
-        and may carry the view far off: once the thumb has come to rest
-        elsewhere, the bar is worked again from the top."""
-        thumbs = []
-
-        def look():
-            found = view_showing(control, target)
-            if found:
-                return found
-            x, y, width, _ = desktop.client_area(window)
-            thumbs.append(desktop.shot().region(x + width - BAR, y, BAR, bar.height))
-            if len(thumbs) > 1 and thumbs[-1] == thumbs[-2]:
-                bar.to_top()
-                bar.down_to(target)
-                thumbs.clear()
-            return None
-        return look
-
     def show(control):
         """Scrolls with the bar until CONTROL is wholly in view."""
         _, top, _, height = rect(control)
@@ -159,7 +139,7 @@ def small_screen(desktop, program, which, executable):
         bar.to_top()
         bar.down_to(target)
         for _ in range(5):
-            sheet.view, = desktop.wait_until(f"{control['Name']} on the screen", scrolled_near(control, target))
+            sheet.view, = desktop.wait_until(f"{control['Name']} on the screen", lambda: view_showing(control, target))
             if sheet.in_view(rect(control)):
                 return
             bar.step(target - sheet.view)

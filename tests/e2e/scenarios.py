@@ -126,7 +126,8 @@ def check_frame_at(desktop, window, place):
     far as the window manager needs to keep the frame on the screen."""
     frame = desktop.frame(window)
     expected = tuple(max(0, min(place[axis], desktop.screen[axis] - frame[2 + axis])) for axis in (0, 1))
-    if frame[:2] != expected:
+    slack = getattr(desktop, "place_slack", 0)
+    if any(abs(frame[axis] - expected[axis]) > slack for axis in (0, 1)):
         raise Failure(f'"{desktop.title(window)}" opened at {frame[:2]}, not at {expected}')
 
 
@@ -338,7 +339,7 @@ def wait_centred(desktop, window):
         place = ((desktop.screen[0] - width) // 2, (desktop.screen[1] - height) // 2)
         offset = (left - place[0], top - place[1])
         seen.append(offset)
-        return max(abs(offset[0]), abs(offset[1])) <= 2
+        return max(abs(offset[0]), abs(offset[1])) <= max(2, getattr(desktop, "place_slack", 0))
 
     seen = []
     try:

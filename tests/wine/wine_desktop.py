@@ -13,6 +13,9 @@ from desktop import MENU_TITLE, Desktop, Failure  # noqa: E402
 
 
 class WineDesktop(Desktop):
+    # Wine places a window by the frame Windows would draw, which the window
+    # manager then replaces with its own: a few pixels either way.
+    place_slack = 4
 
     def _start(self):
         super()._start()
@@ -24,10 +27,13 @@ class WineDesktop(Desktop):
         self.wine("wineboot", "--init", timeout=300)
 
     def __exit__(self, kind, error, trace):
+        # The screen as the failure left it, before the windows go.
+        if kind is not None:
+            self._keep_evidence(error)
         # Every Windows process of this prefix, and its server: all ours.
-        if "WINEPREFIX" in self.env:
+        if "WINEPREFIX" in getattr(self, "env", {}):
             subprocess.run(["wineserver", "--kill"], env=self.env, capture_output=True, timeout=60)
-        return super().__exit__(kind, error, trace)
+        return super().__exit__(None, None, None)
 
     def wine(self, *command, timeout=120, check=True):
         """Runs a Windows command to its end, with the prefix settled after

@@ -48,24 +48,27 @@ class WineDesktop(Desktop):
     def windows_path(self, path):
         return self.wine("winepath", "--windows", path).stdout.decode().strip()
 
-    def start(self, executable, *launcher):
+    def launch(self, executable, *launcher):
         """Starts EXECUTABLE under Wine, through LAUNCHER (say, "start",
         "/min", "/wait") when given; its windows are told by their class,
         which Wine names after the executable."""
         self.executable_class = os.path.basename(executable).lower()
         command = ["wine", *launcher, executable if not launcher else self.windows_path(executable)]
         self.program = self.spawn(command, "program.log", env=self.env)
+
+    def start(self, executable):
+        self.launch(executable)
         self.main_window = self.wait_for_window(MENU_TITLE, timeout=120)
 
-    def all_windows(self):
-        """The program's top-level windows, shown or not."""
-        output = self.x("xdotool", "search", "--classname", "^" + re.escape(self.executable_class) + "$", check=False)
+    def all_windows(self, only_visible=False):
+        """The program's top-level windows, all or those on the screen."""
+        visible = ["--onlyvisible"] if only_visible else []
+        output = self.x("xdotool", "search", *visible, "--classname", "^" + re.escape(self.executable_class) + "$",
+                        check=False)
         return [int(line) for line in output.split()]
 
     def windows(self):
-        output = self.x("xdotool", "search", "--onlyvisible", "--classname",
-                        "^" + re.escape(self.executable_class) + "$", check=False)
-        return [int(line) for line in output.split()]
+        return self.all_windows(only_visible=True)
 
     def window_state(self, window):
         """The window manager's state of WINDOW: Normal, Iconic or Withdrawn."""

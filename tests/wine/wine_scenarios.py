@@ -2,19 +2,15 @@
 school's administrator would: the same walks as on Linux where they apply,
 and what only Windows has (the launcher's show command, the console, the
 installer).
-Usage: scenarios.py SCENARIO ARGUMENT..."""
+Usage: wine_scenarios.py SCENARIO ARGUMENT..."""
 
 import os
-import re
 import sys
 
 from wine_desktop import WineDesktop
 
 import scenarios as linux  # noqa: E402  (the Linux walks, tests/e2e/scenarios.py)
 from desktop import BLACK, MENU_TITLE, SCREEN, Failure  # noqa: E402
-
-VERSION = re.compile(r"^(\S+) (\d+\.\d+\.\d+)\n$")
-
 
 def place_in_window(controls, name, offset=(0, 0)):
     """Where control NAME of a definition lies in its window's client area,
@@ -38,13 +34,6 @@ def check_main_menu_place(desktop, program):
     size = desktop.client_area(desktop.main_window)[2:]
     if size != (menu["Width"] - 8, menu["Height"] - 34):
         raise Failure(f"the main menu's client area is {size}, not {(menu['Width'] - 8, menu['Height'] - 34)}")
-
-
-def menu_and_sheet(desktop, program, executable):
-    """As on Linux: the exercise sheet opened with Return, three answers
-    read off the meter with their message boxes, the sheet kept while
-    closed, and the program ended with exit code 0."""
-    linux.menu_and_sheet(desktop, program, executable)
 
 
 def about_box(desktop, program, executable):
@@ -76,9 +65,7 @@ def shown(desktop, executable, show):
     """Started through `start /min` the program is a taskbar entry only;
     through `start /max` its main menu fills the screen. Either way it
     ends with exit code 0 when the main menu is closed."""
-    desktop.executable_class = os.path.basename(executable).lower()
-    desktop.program = desktop.spawn(["wine", "start", show, "/wait", desktop.windows_path(executable)],
-                                    "program.log", env=desktop.env)
+    desktop.launch(executable, "start", show, "/wait")
 
     def main_menu():
         return next((window for window in desktop.all_windows() if desktop.title(window) == MENU_TITLE), None)
@@ -94,14 +81,13 @@ def shown(desktop, executable, show):
     desktop.close_program()
 
 
-def command_line(desktop, executable):
+def command_line(desktop, version, executable):
     """--version and --help answer on the console the program was started
     from, with exit code 0."""
     name = os.path.splitext(os.path.basename(executable))[0]
-    version = desktop.wine(executable, "--version").stdout.decode(errors="replace").replace("\r\n", "\n")
-    match = VERSION.match(version)
-    if not match or match.group(1) != name:
-        raise Failure(f"--version wrote {version!r}")
+    said = desktop.wine(executable, "--version").stdout.decode(errors="replace").replace("\r\n", "\n")
+    if said != f"{name} {version}\n":
+        raise Failure(f"--version wrote {said!r}, not {name} {version}")
     usage = desktop.wine(executable, "--help").stdout.decode(errors="replace")
     if not usage.startswith(f"Usage: {name} "):
         raise Failure(f"--help wrote {usage!r}")
@@ -141,7 +127,9 @@ def install(desktop, *arguments):
 
 if __name__ == "__main__":
     scenarios = {
-        "menu_and_sheet": menu_and_sheet,
+        # As on Linux: the sheet opened with Return, three answers read off
+        # the meter with their boxes, the sheet kept while closed, exit code 0.
+        "menu_and_sheet": linux.menu_and_sheet,
         "about_box": about_box,
         "shown": shown,
         "command_line": command_line,

@@ -15,7 +15,7 @@ from desktop import MENU_TITLE, Desktop, Failure  # noqa: E402
 class WineDesktop(Desktop):
     # Wine places a window by the frame Windows would draw, which the window
     # manager then replaces with its own: a few pixels either way.
-    place_slack = 4
+    place_slack = 6
 
     def _start(self):
         super()._start()

@@ -14,6 +14,8 @@ namespace {
 const QString questionsKey = QStringLiteral("Questions");
 const QString sectionsKey = QStringLiteral("Sections");
 const QString figuresKey = QStringLiteral("Figures");
+// Said where the focus goes once every question is answered.
+const QString noQuestionLeft = QStringLiteral("Nie ma już pytań.");
 const std::set<QString> questionKeys = {"Question", "AskedBy", "Right", "Wrong", "Worth", "WrongTiming"};
 
 // The names of the window's controls, those inside panels included.
@@ -112,8 +114,12 @@ void carryOut(vcl::TForm &sheet, const engine::Answer &answer)
             return;
         }
     }
-    if (!sheet.focusWidget())
-        sheet.FocusFirstControl();
+    // No question is left: the first control left takes the focus, named
+    // with the news first, so that the pupil hears it as the focus comes
+    // there (the control is told once the event loop comes round).
+    sheet.FocusFirstControl();
+    if (QWidget *first = sheet.focusWidget(); first && !first->accessibleName().startsWith(noQuestionLeft))
+        first->setAccessibleName(vcl::Sentences({noQuestionLeft, first->accessibleName()}));
 }
 
 }  // namespace sheet

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "AccessibleTextBox.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Gauge.h"
@@ -395,6 +396,8 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
         return new Box(static_cast<QMessageBox *>(object));
     if (className == QLatin1String("vcl::TBevel"))
         return new Panel(static_cast<TBevel *>(object));
+    if (className == QLatin1String("vcl::TMemo"))
+        return TextBoxInterface(static_cast<TMemo *>(object));
     if (auto *widget = qobject_cast<QWidget *>(object); widget && className == QLatin1String("QWidget")) {
         const auto *form = qobject_cast<const TForm *>(widget->window());
         if (form && form->Content() == widget)

@@ -7,8 +7,9 @@ wrong answer hides its pair first. At each stop the answer is heard with
 its question; where the pupil first comes into a section, first its
 heading, task and figure, point by point; coming back, its heading; no
 figure twice. After each box the first answer button left is heard at
-once, whichever way round the answer went. The score is heard once per
-answer, in the box. The words heard
+once, whichever way round the answer went, and after the last one that no
+question is left. A text box says its text once, in its spoken form. The
+score is heard once per answer, in the box. The words heard
 stay within the bound in the program's tests.json, and every word is
 Polish (or a number).
 Usage, with Debian's python3:
@@ -31,7 +32,7 @@ import listening  # noqa: E402
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
 from scenarios import BOX_TITLE, SHEET_TITLE, close_sheet, expected, shown_text, window_definition  # noqa: E402
 from scoring import LOWEST, WORTHS, score_after  # noqa: E402
-from spoken import NOT_IN_THE_DICTIONARY, spoken  # noqa: E402
+from spoken import NO_QUESTION_LEFT, NOT_IN_THE_DICTIONARY, spoken  # noqa: E402
 
 
 def figure_points(sheet, section):
@@ -92,8 +93,9 @@ class Sheet:
         where the pupil comes back), the patterns its figure's points match,
         the question and the answer; then what must not be heard (the figure,
         once told, also where two sections share it) and whether it may be
-        read as written (a text box's line). Coming from the other answer of the
-        same question, the answer alone is heard."""
+        read as written (a text box the pupil may type into, whose line is read
+        as it stands). Coming from the other answer of the same question, the
+        answer alone is heard."""
         section = self.section_of.get(name, {})
         entering = section is not self.section
         partner, self.previous = self.question_of.get(self.previous) is self.question_of.get(name, {}), name
@@ -107,7 +109,9 @@ class Sheet:
             self.figures_heard.add(tuple(points))
         question = self.question_of.get(name)
         if self.is_box(name):
-            return ([spoken(self.text(section["Heading"]))] if section else []), [], [spoken(self.text(name))], [], True
+            # Read only, a box says its text once, in its spoken form alone.
+            editable = not self.controls[name].get("ReadOnly", False)
+            return ([spoken(self.text(section["Heading"]))] if section else []), [], [spoken(self.text(name))], [], editable
         if question is None:
             return [], [], [spoken(self.text(name))], [], False
         asked = [] if self.is_box(question["AskedBy"]) else [spoken(self.text(question["AskedBy"]))]
@@ -183,6 +187,10 @@ def by_ear(desktop, program, executable):
         said = ear.said_since(start)
         if any(re.search(pattern, said) for pattern in unheard):
             fail(f"{what}: the section's figure heard again within it: {said!r}")
+        if sheet.is_box(name) and not as_written:
+            opening = after[-1].split()[0]
+            if len(re.findall(rf"\b{re.escape(opening)}\b", said)) != 1:
+                fail(f"{what}: the text box's text not heard once: {said!r}")
 
     try:
         ear.start()
@@ -231,8 +239,10 @@ def by_ear(desktop, program, executable):
             desktop.wait_gone(BOX_TITLE)
             sheet.answered(question)
             focus = sheet.first_answer_left()
-            # Back on the sheet, the first control left is heard at once.
-            stop(focus, f"the stop {focus} after the box of {question['Question']}")
+            # Back on the sheet, the first control left is heard at once;
+            # with no question left, with the news that none is.
+            stop(focus, f"the stop {focus} after the box of {question['Question']}",
+                 [] if sheet.questions_left() else [NO_QUESTION_LEFT])
             heard = ear.said_since(pressed)
             if len(re.findall(r"\bprocent\b", heard)) != 1:
                 fail(f"the score of {question['Question']} not heard once: {heard!r}")

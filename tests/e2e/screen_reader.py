@@ -28,7 +28,9 @@ SCORE_LABEL = "Twoje wyniki :"
 # What each kind of control is to a screen reader; other kinds (bevels,
 # panels) say nothing. Windows are frames, boxes alerts or dialogs.
 ROLES = {"TLabel": "label", "TButton": "push button", "TImage": "image", "TGauge": "progress bar", "TMemo": "text"}
-SAID = set(ROLES.values()) | {"frame", "alert", "dialog"}
+# A text box the pupil cannot type into is a section, heard by its name.
+READ_ONLY_BOX = "section"
+SAID = set(ROLES.values()) | {"frame", "alert", "dialog", READ_ONLY_BOX}
 VALUE_CHANGED = "object:property-change:accessible-value"
 
 
@@ -104,7 +106,8 @@ def expected_lines(window, program, modal=False, sensitive=True):
                 details = [f"label for {quoted([text])}"]
         else:
             continue
-        lines.append(said(ROLES[kind], text, *details, *state))
+        role = READ_ONLY_BOX if kind == "TMemo" and control.get("ReadOnly") else ROLES[kind]
+        lines.append(said(role, text, *details, *state))
     return lines
 
 
@@ -188,7 +191,7 @@ def describe(node):
     if role == "progress bar":
         value = node.queryValue()
         details.append(f"value {value.currentValue:g} of {value.minimumValue:g}-{value.maximumValue:g}")
-    if role == "text":
+    if role in ("text", READ_ONLY_BOX):
         details.append(f"reading {quoted([reading(node)])}")
     relations = collections.defaultdict(list)  # the bridge gives one relation per target
     for relation in node.getRelationSet():

@@ -16,6 +16,8 @@ with open(TABLE, encoding="utf-8") as file:
 NAMED = _table["named"]
 # Words that may be heard though Debian's Polish dictionary lacks them.
 NOT_IN_THE_DICTIONARY = set(_table["not in the dictionary"]["words"])
+# What is said where nothing shown says it: once no question is left.
+NO_QUESTION_LEFT = _table["said of no visible text"]["no question left"]
 FORMS = {visible: spoken for group in _table["forms"].values() for visible, spoken in group.items()}
 for _expectations in glob.glob(os.path.join(os.path.dirname(TABLE), "..", "..", "*", "tests.json")):
     with open(_expectations, encoding="utf-8") as file:

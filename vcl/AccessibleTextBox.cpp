@@ -1,0 +1,142 @@
+#include "AccessibleTextBox.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "Accessible.h"
+#include "Controls.h"
+
+namespace vcl {
+namespace {
+
+// A screen reader says the line at the caret of a text box as it stands,
+// symbols and all, before what the box is described by, so the first line
+// of a text told in words would be heard twice; a section it names by its
+// name and describes by its description alone, while the caret's moves,
+// the selection and a braille display read the text as the box shows it.
+// A box the pupil may type into is told of as the text it holds.
+class TextBox : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit TextBox(TMemo *memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    QAccessible::Role role() const override { return memo()->isReadOnly() ? QAccessible::Section : QAccessible::EditableText; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && !memo()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Its view and scroll bars are the box itself.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = memo()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.multiLine = true;
+        state.selectableText = true;
+        if (InDisabledWindow(memo()))
+            state.disabled = true;
+        return state;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        const QTextCursor cursor = memo()->textCursor();
+        const bool any = index == 0 && cursor.hasSelection();
+        *start = any ? cursor.selectionStart() : 0;
+        *end = any ? cursor.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.clearSelection();
+        memo()->setTextCursor(cursor);
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(bounded(start));
+        cursor.setPosition(bounded(end), QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+    }
+
+    int cursorPosition() const override { return memo()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(bounded(position));
+        memo()->setTextCursor(cursor);
+    }
+
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+
+    // On the screen, as the bridge gives places.
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(memo()->document());
+        cursor.setPosition(bounded(offset));
+        QRect place = memo()->cursorRect(cursor);
+        const QString character = shown().mid(offset, 1);
+        place.setWidth(character.isEmpty() ? 1 : QFontMetrics(memo()->font()).horizontalAdvance(character));
+        return place.translated(memo()->viewport()->mapToGlobal(QPoint()));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inside = memo()->viewport()->mapFromGlobal(point);
+        return memo()->viewport()->rect().contains(inside) ? memo()->cursorForPosition(inside).position() : -1;
+    }
+
+    // The box itself never scrolls: its window brings the focused box into
+    // view.
+    void scrollToSubstring(int, int) override {}
+
+    // One run of text, in the box's one font.
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(bounded(start));
+        cursor.setPosition(bounded(end), QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+    }
+
+private:
+    TMemo *memo() const { return static_cast<TMemo *>(widget()); }
+    QString shown() const { return memo()->toPlainText(); }
+    int bounded(int offset) const { return std::clamp(offset, 0, characterCount()); }
+};
+
+}  // namespace
+
+QAccessibleInterface *TextBoxInterface(TMemo *memo)
+{
+    return new TextBox(memo);
+}
+
+}  // namespace vcl

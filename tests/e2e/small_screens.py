@@ -8,8 +8,10 @@ BUTTON is "first" or "second": which button of each question is pressed
 from desktop import BUTTON_FACE, WHITE, Failure, run
 from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, SHEET_TITLE, Sheet, centre, expected, window_definition
 
-ARROW_STEP = 8
 BAR = 16  # the width of the scroll bar and the height of its arrow boxes
+# From the top of the scroll bar's menu to the middle of its first item,
+# "Scroll here".
+SCROLL_HERE = 12
 
 
 def questions(program):
@@ -31,40 +33,47 @@ def rect(control):
 
 
 class ScrollBar:
-    """The sheet's vertical scroll bar, worked with the mouse."""
+    """The sheet's vertical scroll bar, worked with the mouse through the
+    "Scroll here" of its menu, which puts the top of the thumb where the
+    menu was opened, wherever the view was. A click on an arrow or in the
+    track would not do on a loaded machine: the program repeats it from half
+    a second on until it takes in the release, which a slow program may take
+    in later than that, so such clicks move the view by any amount."""
 
     def __init__(self, desktop, sheet, content_height):
         self.desktop, self.sheet = desktop, sheet
         x, y, width, self.height = desktop.client_area(sheet.window)
         self.x = x + width - BAR // 2
-        self.top, self.bottom = y, y + self.height
+        self.track_top = y + BAR
         self.end = content_height - self.height
+        # The thumb is to the track between the arrows as the view is to
+        # the content; the track left beside it stands for the whole range.
+        track = self.height - 2 * BAR
+        self.span = track - self.height * track // content_height
 
-    def click(self, y, times):
-        if times > 0:
-            self.desktop.x("xdotool", "mousemove", "--sync", str(self.x), str(y),
-                           "click", "--repeat", str(times), "--delay", "15", "1")
+    def view_at(self, position):
+        """The view the thumb stands for with its top POSITION pixels down
+        the track, rounded to the nearest."""
+        position = max(0, min(self.span, position))
+        return (2 * position * self.end + self.span) // (2 * self.span)
 
-    def to_top(self):
-        """Pages up from anywhere (a click on the thumb itself does nothing),
-        then the up arrow covers what the thumb hid."""
-        self.click(self.top + BAR + 2, self.end // self.height + 2)
-        self.click(self.top + BAR // 2, 4)
-        self.sheet.view = 0
+    def scroll_to(self, view):
+        """Scrolls as near to VIEW as a pixel of the thumb allows; returns
+        the view scrolled to."""
+        position = round(max(0, min(self.end, view)) * self.span / self.end)
+        with self.desktop.step(f"scroll bar menu at {position} px down the track"):
+            self.desktop.x("xdotool", "mousemove", "--sync", str(self.x), str(self.track_top + position), "click", "3")
+        menu = self.desktop.wait_until("the scroll bar's menu", self.menu)
+        left, top, width, _ = self.desktop.client_area(menu)
+        self.desktop.click(left + width // 2, top + SCROLL_HERE)
+        self.desktop.wait_until("the scroll bar's menu to go", lambda: self.menu() is None)
+        return self.view_at(position)
 
-    def step(self, distance):
-        """The arrows, as many steps as DISTANCE asks, down or up."""
-        steps = -(-abs(distance) // ARROW_STEP)
-        self.click(self.bottom - BAR // 2 if distance > 0 else self.top + BAR // 2, steps)
-
-    def down_to(self, view):
-        """From the top, whole pages while the thumb is far from the bottom
-        of its track, then the down arrow, 8 px a click."""
-        pages = max(0, min(view, self.end - 2 * self.height) // self.height)
-        self.click(self.bottom - BAR - 2, pages)
-        steps = -(-(view - pages * self.height) // ARROW_STEP)
-        self.click(self.bottom - BAR // 2, steps)
-        self.sheet.view = min(self.end, pages * self.height + steps * ARROW_STEP)
+    def menu(self):
+        """The program's window on the screen besides the main menu and the
+        sheet: the scroll bar's menu, while it is open."""
+        others = [window for window in self.desktop.windows() if window not in (self.desktop.main_window, self.sheet.window)]
+        return others[0] if others else None
 
 
 def open_and_check(desktop, title, opened_by):
@@ -111,39 +120,26 @@ def small_screen(desktop, program, which, executable):
     sheet = Sheet(desktop, window, 0)
     bar = ScrollBar(desktop, sheet, expected(program)["sheet content height"])
 
-    def view_showing(control, near):
-        """The view at which CONTROL, a button, is drawn, near the view
-        NEAR: clicks on the bar may be lost or repeat on a loaded machine,
-        and the focus scrolls by any amount."""
-        left, top, _, _ = rect(control)
-        x, y, _, _ = desktop.client_area(window)
+    def drawn_at(control, view):
+        """CONTROL, a button, is drawn where the view VIEW puts it: white
+        top and left edges round the face, inside a black line if it has
+        the focus."""
+        client_x, client_y, _, _ = desktop.client_area(window)
+        x, y = client_x + control["Left"], client_y + control["Top"] - view
         shot = desktop.shot()
-        views = sorted(range(max(0, near - 200), min(bar.end, near + 200) + 1), key=lambda view: abs(view - near))
-        for view in views:
-            left_on_screen, top_on_screen = x + left, y + top - view
-            if not y <= top_on_screen < y + bar.height - 6:
-                continue
-            # White top and left edges round the face; the focused button
-            # has a black line outside them.
-            for edge in (0, 1):
-                if (shot.pixel(left_on_screen + 5, top_on_screen + edge) == WHITE
-                        and shot.pixel(left_on_screen + edge, top_on_screen + 5) == WHITE
-                        and shot.pixel(left_on_screen + 5, top_on_screen + 5) == BUTTON_FACE):
-                    return (view,)
-        return None
+        return any(shot.pixel(x + 5, y + edge) == WHITE and shot.pixel(x + edge, y + 5) == WHITE
+                   and shot.pixel(x + 5, y + 5) == BUTTON_FACE for edge in (0, 1))
 
     def show(control):
-        """Scrolls with the bar until CONTROL is wholly in view."""
+        """Scrolls with the bar until CONTROL stands in the middle of the
+        view, as far as the content goes; waits until the sheet is drawn
+        there, which tells that the scroll has been done."""
         _, top, _, height = rect(control)
-        target = max(0, top + height - bar.height)
-        bar.to_top()
-        bar.down_to(target)
-        for _ in range(5):
-            sheet.view, = desktop.wait_until(f"{control['Name']} on the screen", lambda: view_showing(control, target))
-            if sheet.in_view(rect(control)):
-                return
-            bar.step(target - sheet.view)
-        raise Failure(f"{control['Name']} cannot be brought wholly into view")
+        view = bar.scroll_to(top - (bar.height - height) // 2)
+        desktop.wait_until(f"{control['Name']} on the screen at view {view}", lambda: drawn_at(control, view))
+        sheet.view = view
+        if not sheet.in_view(rect(control)):
+            raise Failure(f"{control['Name']} is not wholly in view at view {view}")
 
     for pair in questions(program):
         button = pair[0] if which == "first" else pair[1]

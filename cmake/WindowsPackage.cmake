@@ -43,13 +43,15 @@ foreach(program IN LISTS ZORBINEK_PROGRAMS)
     get_target_property(title ${program} QUIZ_TITLE_PL)
     get_target_property(summary ${program} QUIZ_SUMMARY_PL)
     string(MAKE_C_IDENTIFIER ${program} id)
+    # The shortcut names the file itself: an advertised one (what wixl makes
+    # of a shortcut inside its file) points at the feature, which Wine's and
+    # locked-down installers do not turn into a link.
     string(UUID guid NAMESPACE ${ZORBINEK_UPGRADE_CODE} NAME "component ${program}" TYPE SHA1 UPPER)
     string(APPEND ZORBINEK_PROGRAM_COMPONENTS
         "${indent}<Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
-        "${indent}  <File Id=\"${id}.exe\" Name=\"${program}.exe\" Source=\"${program}.exe\" KeyPath=\"yes\">\n"
-        "${indent}    <Shortcut Id=\"${id}.lnk\" Directory=\"ProgramMenuFolder\" Name=\"${title}\"\n"
-        "${indent}              Description=\"${summary}\" WorkingDirectory=\"INSTALLDIR\"/>\n"
-        "${indent}  </File>\n"
+        "${indent}  <File Id=\"${id}.exe\" Name=\"${program}.exe\" Source=\"${program}.exe\" KeyPath=\"yes\"/>\n"
+        "${indent}  <Shortcut Id=\"${id}.lnk\" Directory=\"ProgramMenuFolder\" Name=\"${title}\"\n"
+        "${indent}            Target=\"[#${id}.exe]\" Description=\"${summary}\" WorkingDirectory=\"INSTALLDIR\"/>\n"
         "${indent}</Component>\n")
     string(APPEND ZORBINEK_COMPONENT_REFS "      <ComponentRef Id=\"${id}\"/>\n")
     list(APPEND stage_commands COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${stage}/${program}.exe)

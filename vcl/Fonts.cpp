@@ -95,6 +95,21 @@ void usePrivateConfiguration()
 void usePrivateConfiguration() {}
 #endif
 
+// The families that the built-in faces gave the font database. Windows'
+// font service takes outline faces only and refuses the bitmap one, whose
+// name then stands for none of ours.
+QStringList &registeredFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
+bool bitmapFaceUsable(const StandIn &standIn, int height)
+{
+    return standIn.bitmapFamily && height == standIn.bitmapHeight && !screenRescales() &&
+           registeredFamilies().contains(QLatin1String(standIn.bitmapFamily));
+}
+
 }  // namespace
 
 void registerFonts()
@@ -106,7 +121,7 @@ void registerFonts()
         // would be copied once for the font database and once more for
         // drawing.
         if (const auto face = readWhole(files.next()))
-            QFontDatabase::addApplicationFontFromData(*face);
+            registeredFamilies() += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(*face));
     }
     // Also the font of the platform's own dialogs, the message boxes.
     QGuiApplication::setFont(toQFont(TFont{}));
@@ -117,7 +132,7 @@ QFont toQFont(const TFont &font)
     const StandIn *standIn = standInFor(font.name);
     QFont result;
     // A bitmap face keeps its pixels on a scaled screen: use the scalable one.
-    if (standIn && standIn->bitmapFamily && font.height == standIn->bitmapHeight && !screenRescales()) {
+    if (standIn && bitmapFaceUsable(*standIn, font.height)) {
         result.setFamily(QLatin1String(standIn->bitmapFamily));
         result.setPixelSize(standIn->bitmapPixelSize);
     } else {

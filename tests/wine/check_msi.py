@@ -46,16 +46,20 @@ def check(msi, *programs):
         faults.append(f"strings in code page {codepage!r}, not {CODEPAGE}")
 
     shortcuts = {long_name(row[2]): row for row in table(msi, "Shortcut")}
-    files = {long_name(row[2]) for row in table(msi, "File")}
+    files = {long_name(row[2]): row[0] for row in table(msi, "File")}
     for entry in programs:
         folder, program = entry.split(":")
         name = linux.expected(folder)["start menu"]
-        if shortcuts.get(name, [None, None])[1] != "ProgramMenuFolder":
+        shortcut = shortcuts.get(name, [None] * 5)
+        if shortcut[1] != "ProgramMenuFolder":
             faults.append(f"no Start menu shortcut {name!r} (shortcuts: {sorted(shortcuts)})")
+        # A link to the file itself, not an advertised one to a feature.
+        elif shortcut[4] != f"[#{files.get(program + '.exe')}]":
+            faults.append(f"shortcut {name!r} leads to {shortcut[4]!r}, not to {program}.exe")
         if program + ".exe" not in files:
             faults.append(f"{program}.exe is not in the package")
-    if LICENCES - files:
-        faults.append(f"licences missing: {sorted(LICENCES - files)}")
+    if LICENCES - set(files):
+        faults.append(f"licences missing: {sorted(LICENCES - set(files))}")
     if faults:
         sys.exit("FAIL: " + msi + ":\n  " + "\n  ".join(faults))
 

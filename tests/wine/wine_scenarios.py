@@ -4,13 +4,14 @@ and what only Windows has (the launcher's show command, the console, the
 installer).
 Usage: wine_scenarios.py SCENARIO ARGUMENT..."""
 
+import glob
 import os
 import sys
 
 from wine_desktop import WineDesktop
 
 import scenarios as linux  # noqa: E402  (the Linux walks, tests/e2e/scenarios.py)
-from desktop import BLACK, MENU_TITLE, SCREEN, Failure  # noqa: E402
+from desktop import MENU_TITLE, SCREEN, Failure  # noqa: E402
 
 def place_in_window(controls, name, offset=(0, 0)):
     """Where control NAME of a definition lies in its window's client area,
@@ -23,6 +24,12 @@ def place_in_window(controls, name, offset=(0, 0)):
         if inside:
             return inside
     return None
+
+
+def dark_pixels(shot, x, y, width, height):
+    """How many pixels of the area are near black: text on a light face."""
+    data = shot.region(x, y, width, height)
+    return sum(1 for offset in range(0, len(data), 3) if max(data[offset:offset + 3]) < 100)
 
 
 def check_main_menu_place(desktop, program):
@@ -52,9 +59,10 @@ def about_box(desktop, program, executable):
     controls = linux.window_definition("frame", "Unit10.json")["Controls"]
     for name in ("ProductName", "Version"):
         left, top = place_in_window(controls, name)
-        # A line of text at least 40 pixels wide starts at the label's place.
-        desktop.wait_until(f"the About box's {name} drawn", lambda: desktop.shot().count(
-            desktop.client_area(about)[0] + left, desktop.client_area(about)[1] + top, 120, 14, BLACK) > 40)
+        # A line of text starts at the label's place: dark strokes on the
+        # panel, smoothed or not as the system draws them.
+        desktop.wait_until(f"the About box's {name} drawn", lambda: dark_pixels(
+            desktop.shot(), desktop.client_area(about)[0] + left, desktop.client_area(about)[1] + top, 120, 14) > 40)
     desktop.key("Return")
     desktop.wait_gone("About")
     desktop.wait_active(desktop.main_window)
@@ -95,27 +103,39 @@ def command_line(desktop, version, executable):
 
 def install(desktop, *arguments):
     """FOLDER:PROGRAM... MSI. A silent install for every user: each program in Program Files with
-    its Start menu shortcut, started from there; a silent removal leaves
-    none of it behind."""
+    its Start menu shortcut leading to it, started from there; a silent
+    removal leaves none of it behind."""
     *programs, msi = arguments
     prefix = desktop.env["WINEPREFIX"]
     folder = os.path.join(prefix, "drive_c", "Program Files", "Zorbinek")
-    menu = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+    # The Start menu of every user, where Windows puts the shortcuts of a
+    # package installed for every user; Wine's installer puts them in the
+    # installing user's own.
+    menus = [os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs"),
+             *glob.glob(os.path.join(prefix, "drive_c", "users", "*", "AppData", "Roaming", "Microsoft", "Windows",
+                                     "Start Menu", "Programs"))]
     programs = [entry.split(":") for entry in programs]
-    shortcuts = [os.path.join(menu, linux.expected(folder)["start menu"] + ".lnk") for folder, _ in programs]
 
     desktop.wine("msiexec", "/i", desktop.windows_path(msi), "/qn", timeout=300)
-    for _, program in programs:
-        if not os.path.isfile(os.path.join(folder, program + ".exe")):
-            raise Failure(f"{program}.exe is not in {folder}")
     if not os.listdir(os.path.join(folder, "licences")):
         raise Failure("the licences were not installed")
-    missing = [shortcut for shortcut in shortcuts if not os.path.isfile(shortcut)]
-    if missing:
-        raise Failure(f"no shortcut {missing}; the Start menu holds {os.listdir(menu) if os.path.isdir(menu) else None}")
+    shortcuts = []
+    for program_folder, program in programs:
+        executable = os.path.join(folder, program + ".exe")
+        if not os.path.isfile(executable):
+            raise Failure(f"{program}.exe is not in {folder}")
+        name = linux.expected(program_folder)["start menu"] + ".lnk"
+        found = [os.path.join(menu, name) for menu in menus if os.path.isfile(os.path.join(menu, name))]
+        if not found:
+            raise Failure(f"no shortcut {name!r}; the Start menus hold "
+                          f"{[os.listdir(menu) for menu in menus if os.path.isdir(menu)]}")
+        with open(found[0], "rb") as link:
+            target = f"C:\\Program Files\\Zorbinek\\{program}.exe".encode()
+            if target not in link.read():
+                raise Failure(f"the shortcut {name!r} does not lead to {target.decode()}")
+        shortcuts += found
 
-    for _, program in programs:
-        desktop.start(os.path.join(folder, program + ".exe"))
+        desktop.start(executable)
         desktop.wait_active(desktop.main_window)
         desktop.close_program()
 

@@ -14,6 +14,7 @@ stay within the bound in the program's tests.json, and every word is
 Polish (or a number).
 Usage, with Debian's python3:
   /usr/bin/python3 by_ear.py by_ear fractions|coordinates EXECUTABLE
+  /usr/bin/python3 by_ear.py rules_by_ear fractions EXECUTABLE (its rule windows)
 The expectations come from the sheet's definition through the table of
 spoken forms written by hand. What was said is left in
 by_ear-PROGRAM-speech.txt in the working folder. With BY_EAR_UNCHECKED=1
@@ -266,5 +267,74 @@ def by_ear(desktop, program, executable):
         ear.save(os.path.abspath(f"by_ear-{program}-speech.txt"), os.path.abspath(f"by_ear-{program}-orca-debug.txt"))
 
 
+def rule_pictures(window):
+    """The lines of a rule's text that name a picture beside it, in their
+    order, each with what the picture shows (its hint), found by the label
+    on the picture's row that says what the line says."""
+    controls = window["Controls"]
+    lines = next(control["Lines"] for control in controls if control["Kind"] == "TMemo")
+    named = {}
+    for image in (control for control in controls if control["Kind"] == "TImage" and "Top" in control):
+        for label in (control for control in controls if control["Kind"] == "TLabel"):
+            if image["Top"] < label["Top"] + 30 and label["Top"] < image["Top"] + image.get("Height", 30):
+                named[label["Caption"].upper()] = image["Hint"]
+    return [(line, named[" ".join(line.split()).upper()]) for line in lines if " ".join(line.split()).upper() in named]
+
+
+def rules_by_ear(desktop, program, executable):
+    """Each rule window of the rules menu, opened with Space and closed with
+    Alt+F4: its title, then its text once, in its spoken form, paragraph by
+    paragraph, each picture's description after the line that names it; no
+    line of the text as written, no blank line said ("pusty"), every word
+    Polish."""
+    menu = window_definition(program, "Unit2.json")
+    # The menu's buttons, in tab order, open the rules of Unit3 to Unit6.
+    rules = [window_definition(program, f"Unit{unit}.json") for unit in range(3, 7)]
+    ear = listening.Listener(desktop)
+    try:
+        ear.start()
+        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        desktop.start(executable)
+        desktop.wait_active(desktop.main_window)
+        ear.hear("the main menu", MENU_TITLE)
+        # Down goes from the exercises button to the rules button.
+        desktop.key("Down", "Return")
+        desktop.wait_active(desktop.wait_for_window(menu["Caption"]))
+        ear.hear("the rules menu", spoken(menu["Caption"]))
+        walked_from = ear.said_up_to
+        for index, rule in enumerate(rules):
+            if index:
+                desktop.key("Tab")
+            desktop.key("space")
+            title = rule["Caption"]
+            desktop.wait_active(desktop.wait_for_window(title))
+            start = ear.said_up_to
+            pictures = rule_pictures(rule)
+            told = [spoken(title)] + [part for line, hint in pictures for part in (spoken(line), hint)]
+            ear.hear(f"the rule {title}", *told, in_order=lambda said: in_order(said, told, [], []))
+            said = ear.said_since(start)
+            # The text once: its first word as often as the text shows it.
+            text = "\n".join(next(control["Lines"] for control in rule["Controls"] if control["Kind"] == "TMemo"))
+            first = re.search(r"[^\W\d_]{4,}", text).group()
+            once = len(re.findall(rf"\b{first}\b", said)) == len(re.findall(rf"\b{first}\b", text))
+            heard_twice = [hint for _, hint in pictures if said.count(hint) != 1]
+            as_written = [line.strip() for line, _ in pictures if spoken(line) != line.strip() and line.strip() in said]
+            if not once or heard_twice or as_written or re.search(r"\bpusty\b", said):
+                raise Failure(f"{title}: heard {said!r}")
+            desktop.key("alt+F4")
+            desktop.wait_gone(title)
+            desktop.wait_active(desktop.wait_for_window(menu["Caption"]))
+        said = [re.sub(r"[^\w]", "", word) for word in " ".join(ear.spoken_lines(walked_from)).split()]
+        misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}) - NOT_IN_THE_DICTIONARY
+        if misses:
+            raise Failure(f"heard words that are not Polish: {sorted(misses)}")
+        ear.check_no_symbol_names()
+        desktop.key("alt+F4")
+        desktop.wait_gone(menu["Caption"])
+        desktop.close_program()
+    finally:
+        ear.save(os.path.abspath(f"rules_by_ear-{program}-speech.txt"), os.path.abspath(f"rules_by_ear-{program}-orca-debug.txt"))
+
+
 if __name__ == "__main__":
-    run({"by_ear": by_ear})
+    run({"by_ear": by_ear, "rules_by_ear": rules_by_ear})

@@ -104,10 +104,17 @@ QStringList &registeredFamilies()
     return families;
 }
 
+// Whether the size is the bitmap face's own but the system refused the face.
+bool bitmapFaceRefused(const StandIn &standIn, int height)
+{
+    return standIn.bitmapFamily && height == standIn.bitmapHeight &&
+           !registeredFamilies().contains(QLatin1String(standIn.bitmapFamily));
+}
+
 bool bitmapFaceUsable(const StandIn &standIn, int height)
 {
     return standIn.bitmapFamily && height == standIn.bitmapHeight && !screenRescales() &&
-           registeredFamilies().contains(QLatin1String(standIn.bitmapFamily));
+           !bitmapFaceRefused(standIn, height);
 }
 
 }  // namespace
@@ -140,7 +147,11 @@ QFont toQFont(const TFont &font)
         result.setPixelSize(font.height);
         if (standIn && standIn->stretch != 100) {
             result.setStretch(standIn->stretch);
-            result.setWordSpacing(standIn->wordSpacing * font.height);
+            // Standing in for the refused bitmap face at its own size, the
+            // narrowed face already gives blanks of its width (as seen
+            // under Windows' font service): narrower ones run words together.
+            if (!bitmapFaceRefused(*standIn, font.height))
+                result.setWordSpacing(standIn->wordSpacing * font.height);
         }
     }
     // Only the built-in faces: no silent fallback to whatever the machine has.

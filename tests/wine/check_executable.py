@@ -85,6 +85,13 @@ def check(folder, path, version):
         faults.append("no icon group MAINICON")
     elif int.from_bytes(icon[4:6], "little") != ICON_IMAGES:
         faults.append(f"MAINICON holds {int.from_bytes(icon[4:6], 'little')} images, not {ICON_IMAGES}")
+    # Narrator and NVDA reach the windows through UI Automation, whose
+    # library Qt's bridge loads by name when a screen reader asks: a Qt
+    # built without accessibility has neither the name nor the call.
+    with open(path, "rb") as image:
+        whole = image.read()
+    if "UIAutomationCore".encode("utf-16-le") not in whole or b"UiaReturnRawElementProvider" not in whole:
+        faults.append("no UI Automation bridge: screen readers would find no controls")
     if faults:
         raise Fault(f"{path}:\n  " + "\n  ".join(faults))
 

@@ -69,6 +69,37 @@ def about_box(desktop, program, executable):
     desktop.close_program()
 
 
+def scaled(desktop, program, executable):
+    """On a screen of 144 dots per inch (150 %), as a school's large
+    monitor is often set, the program itself scales each window from its
+    96-dpi layout: the main menu's and the About box's client areas half
+    as large again, not a 96-dpi window that Windows would stretch."""
+    desktop.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
+    desktop.start(executable)
+    desktop.wait_active(desktop.main_window)
+    menu = linux.window_definition(program, "Unit1.json")
+    about = linux.window_definition("frame", "Unit10.json")
+    check_scaled(desktop, "the main menu", desktop.main_window, (menu["Width"] - 8, menu["Height"] - 34))
+
+    x, y, _, _ = desktop.client_area(desktop.main_window)
+    left, top = linux.centre(linux.ABOUT_BUTTON)
+    desktop.click(x + left * 3 // 2, y + top * 3 // 2)
+    box = desktop.wait_for_window("About")
+    desktop.wait_active(box)
+    check_scaled(desktop, "the About box", box, (about["ClientWidth"], about["ClientHeight"]))
+    desktop.key("Return")
+    desktop.wait_gone("About")
+    desktop.wait_active(desktop.main_window)
+    desktop.close_program()
+
+
+def check_scaled(desktop, what, window, size):
+    """WINDOW's client area comes to SIZE at 150 %, within a pixel of rounding."""
+    wanted = tuple(length * 3 // 2 for length in size)
+    desktop.wait_until(f"{what} at {wanted}", lambda: all(
+        abs(seen - length) <= 1 for seen, length in zip(desktop.client_area(window)[2:], wanted)))
+
+
 def shown(desktop, executable, show):
     """Started through `start /min` the program is a taskbar entry only;
     through `start /max` its main menu fills the screen. Either way it
@@ -154,10 +185,13 @@ if __name__ == "__main__":
         "shown": shown,
         "command_line": command_line,
         "install": install,
+        "scaled": scaled,
     }
     name, *arguments = sys.argv[1:]
     try:
-        with WineDesktop(f"wine-{name}-{os.path.basename(arguments[-1])}", SCREEN) as desktop:
+        # Room for the main menu at 150 %.
+        screen = (1600, 1200) if name == "scaled" else SCREEN
+        with WineDesktop(f"wine-{name}-{os.path.basename(arguments[-1])}", screen) as desktop:
             scenarios[name](desktop, *arguments)
     except Failure as failure:
         sys.exit(f"FAIL: {failure}")

@@ -77,7 +77,9 @@ function(add_quiz_program name)
     add_library(${windows} STATIC ${sources})
     target_include_directories(${windows} PUBLIC ${frame} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${windows} PUBLIC vcl sheet)
-    target_compile_definitions(${windows} PRIVATE PROGRAM_PRODUCT="${QUIZ_PRODUCT}" PROGRAM_VERSION="${PROJECT_VERSION}")
+    target_compile_definitions(${windows} PRIVATE PROGRAM_PRODUCT="${QUIZ_PRODUCT}")
+    # The project's version, for the About box and the command line alike.
+    target_compile_definitions(${windows} PUBLIC PROGRAM_VERSION="${PROJECT_VERSION}")
 
     set(resources)
     macro(add_resource file alias)
@@ -121,9 +123,9 @@ function(add_quiz_program name)
         target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
     endif()
     # What the program says of itself on the command line and to the
-    # window system; the version is the project's.
+    # window system; the version comes with the windows library.
     target_compile_definitions(${name} PRIVATE
-        PROGRAM_NAME="${name}" PROGRAM_VERSION="${PROJECT_VERSION}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
+        PROGRAM_NAME="${name}" PROGRAM_DESKTOP_ID="${QUIZ_DESKTOP_ID}")
     # Its fields, as the target's properties QUIZ_<field>: for the desktop
     # entry, metadata and manual page, and for the tests.
     foreach(field IN LISTS QUIZ_TEXT_FIELDS QUIZ_LIST_FIELDS)

@@ -55,10 +55,6 @@ public:
     TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
     std::vector<TForm *> Forms() const;
 
-    // The executable's name cut before its first full stop, all but the
-    // first letter in lower case.
-    QString Title() const { return m_title; }
-
     // Runs an event loop, the main one or a modal window's, until it exits
     // or the program ends.
     void RunModalLoop(QEventLoop &loop);
@@ -77,6 +73,8 @@ private:
     std::unique_ptr<QApplication> m_qt;
     std::vector<std::unique_ptr<TForm>> m_forms;  // in creation order
     std::vector<QEventLoop *> m_loops;            // innermost last
+    // The executable's name cut before its first full stop, all but the
+    // first letter in lower case: the error box's title.
     QString m_title;
     bool m_terminated = false;
 };

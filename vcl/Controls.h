@@ -67,7 +67,6 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
     void SetFont(const TFont &font);
-    const TFont &Font() const { return m_font; }
     // The control it names, for a screen reader.
     QPointer<QWidget> FocusControl;
 
@@ -105,7 +104,6 @@ public:
     void SetPicture(const vcl::Picture &picture);
     const vcl::Picture &Picture() const { return m_picture; }
     void SetStretch(bool stretch);
-    bool Stretch() const { return m_stretch; }
     void SetAutoSize(bool autoSize);  // the control takes the picture's size
 
     // What the picture shows, in words, for a screen reader; never shown

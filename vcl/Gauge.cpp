@@ -19,7 +19,7 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
 void TGauge::SetProgress(int value)
 {
     const int before = Percent();
-    m_progress = std::clamp(value, m_minValue, m_maxValue);
+    m_progress = std::clamp(value, 0, 100);
     if (Percent() == before)
         return;
     update();
@@ -27,14 +27,8 @@ void TGauge::SetProgress(int value)
     QAccessible::updateAccessibility(&changed);
 }
 
-int TGauge::Percent() const
-{
-    return (m_progress - m_minValue) * 100 / (m_maxValue - m_minValue);
-}
-
 void TGauge::SetFont(const TFont &font)
 {
-    m_font = font;
     setFont(toQFont(font));
     update();
 }

@@ -13,12 +13,10 @@ public:
     explicit TGauge(QWidget *parent);
 
     int Progress() const { return m_progress; }
-    // Stores the value clamped into [MinValue, MaxValue]; the meter is
-    // painted again when the shown percentage changes.
+    // Stores the value clamped into 0 to 100, the percentage shown; the
+    // meter is painted again when it changes.
     void SetProgress(int value);
-    int MinValue() const { return m_minValue; }
-    int MaxValue() const { return m_maxValue; }
-    int Percent() const;
+    int Percent() const { return m_progress; }
     void SetFont(const TFont &font);
 
     // The meter as it is painted: the same picture that goes on screen.
@@ -28,10 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_minValue = 0;
-    int m_maxValue = 100;
     int m_progress = 0;
-    TFont m_font;
 };
 
 }  // namespace vcl

@@ -24,6 +24,7 @@
 #include <jpeglib.h>
 
 #include "Clock.h"
+#include "PolishSpeech.h"
 #include "Program.h"
 #include "Unit7.h"
 #include "vcl/Application.h"
@@ -42,6 +43,7 @@ struct Started {
         application = std::make_unique<vcl::TApplication>(g_argc, argv);
         created = nowMs();
         vcl::Application->Initialize();
+        UsePolishSpeech();
         initialized = nowMs();
         CreateProgramForms();
         built = nowMs();

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "Console.h"
+#include "PolishSpeech.h"
 #include "Program.h"
 #include "vcl/Application.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // Docks match the running windows to the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
     vcl::Application->Initialize();
+    UsePolishSpeech();
     CreateProgramForms();
     vcl::Application->Run();
     return 0;

@@ -22,36 +22,6 @@ void checkKeys(const vcl::FormDescription &form, const vcl::DefinitionEntry &ent
             form.fail(entry.line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
 }
 
-// Grid steps in words, the count agreeing with the noun: "jedną kratkę",
-// "dwie kratki", "pięć kratek".
-QString steps(int count)
-{
-    static const char *const words[] = {"", "jedną kratkę", "dwie kratki", "trzy kratki", "cztery kratki", "pięć kratek",
-                                        "sześć kratek", "siedem kratek", "osiem kratek", "dziewięć kratek", "dziesięć kratek"};
-    count = qAbs(count);
-    return count < int(std::size(words)) ? QString::fromUtf8(words[count]) : QStringLiteral("%1 kratek").arg(count);
-}
-
-// Where a point lies, counted from each axis.
-QString place(const GridPoint &point)
-{
-    if (point.x == 0 && point.y == 0)
-        return QStringLiteral("w początku układu");
-    // Right and left are counted from the vertical axis, up and down from
-    // the horizontal one, as a pupil counts from the origin.
-    const QString across = point.x == 0 ? QStringLiteral("na osi pionowej")
-                                        : steps(point.x) + (point.x > 0 ? QStringLiteral(" w prawo") : QStringLiteral(" w lewo"));
-    const QString up = point.y == 0 ? QStringLiteral("na osi poziomej")
-                                    : steps(point.y) + (point.y > 0 ? QStringLiteral(" w górę") : QStringLiteral(" w dół"));
-    return across + (point.x == 0 || point.y == 0 ? QStringLiteral(", ") : QStringLiteral(" i ")) + up;
-}
-
-QString ordinal(size_t index)
-{
-    static const char *const words[] = {"Pierwszy", "Drugi", "Trzeci", "Czwarty", "Piąty", "Szósty", "Siódmy", "Ósmy"};
-    return index < std::size(words) ? QString::fromUtf8(words[index]) : QStringLiteral("Kolejny");
-}
-
 vcl::TLabel *captionLabel(const vcl::TForm &sheet, const Figure &figure)
 {
     return figure.caption.isEmpty() ? nullptr : sheet.Find<vcl::TLabel>(figure.caption);
@@ -121,7 +91,7 @@ std::vector<Figure> readFigures(const vcl::FormDescription &form)
         Figure figure{row.value(u"Image").toString(), row.value(u"Caption").toString(), {}};
         checkKeys(form, entry, figureKeys, QStringLiteral("figure %1").arg(figure.image));
         for (const QJsonValue &point : row.value(u"Points").toArray())
-            figure.points.push_back({point[0].toString(), point[1].toInt(), point[2].toInt()});
+            figure.points.push_back({point[0].toString().toStdString(), point[1].toInt(), point[2].toInt()});
         for (const QJsonValue &vertex : row.value(u"Vertices").toArray())
             figure.points.push_back({{}, vertex[0].toInt(), vertex[1].toInt()});
         if (figure.points.empty())
@@ -133,13 +103,7 @@ std::vector<Figure> readFigures(const vcl::FormDescription &form)
 
 QString describe(const Figure &figure)
 {
-    QStringList sentences;
-    for (size_t i = 0; i < figure.points.size(); ++i) {
-        const GridPoint &point = figure.points[i];
-        const QString what = point.name.isEmpty() ? ordinal(i) + QStringLiteral(" wierzchołek") : QStringLiteral("Punkt ") + point.name;
-        sentences << what + QStringLiteral(" leży ") + place(point) + QLatin1Char('.');
-    }
-    return sentences.join(QLatin1Char(' '));
+    return QString::fromStdString(speech::FigureInWords(figure.points));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Answer.h"
+#include "speech/FigureWords.h"
 #include "vcl/Form.h"
 
 namespace sheet {
@@ -25,18 +26,11 @@ struct Section {
     QStringList questions;
 };
 
-// A point on a figure in whole grid steps; vertices of an outline have no
-// name.
-struct GridPoint {
-    QString name;
-    int x = 0, y = 0;
-};
-
 // A figure: its picture control, the label captioning it (if any), and the
 // named points or the outline's vertices it shows.
 struct Figure {
     QString image, caption;
-    std::vector<GridPoint> points;
+    std::vector<speech::GridPoint> points;
 };
 
 std::vector<Section> readSections(const vcl::FormDescription &form, const std::vector<engine::Question> &questions);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "PolishSpeech.h"
 #include "Program.h"
 #include "vcl/Application.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     vcl::TApplication application(qtArgc, argv);
     vcl::Application->Initialize();
+    UsePolishSpeech();
     CreateProgramForms();
     for (vcl::TForm *form : vcl::Application->Forms()) {
         form->show();

@@ -1,18 +1,15 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
-#include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageBox>
 
 #include <algorithm>
+#include <utility>
 
 #include "AccessibleTextBox.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Gauge.h"
-#include "Spoken.h"
 
 namespace vcl {
 
@@ -24,28 +21,22 @@ bool InDisabledWindow(const QWidget *widget)
 
 namespace {
 
-// The spelling tables built into the program (":/speech/*.json"): the
-// frame's and the program's own.
-SpokenSpelling builtInSpelling()
+SpokenForm &spokenForm()
 {
-    SpokenSpelling spelling;
-    for (const QFileInfo &table : QDir(QStringLiteral(":/speech")).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        QFile file(table.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject rows = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("spelling")).toObject();
-        for (auto row = rows.begin(); row != rows.end(); ++row)
-            spelling.emplace_back(row.key().toStdString(), row.value().toString().toStdString());
-    }
-    return spelling;
+    static SpokenForm given;
+    return given;
 }
 
 }  // namespace
 
+void SetSpokenForm(SpokenForm spoken)
+{
+    spokenForm() = std::move(spoken);
+}
+
 QString Spoken(const QString &visible)
 {
-    static const SpokenSpelling spelling = builtInSpelling();
-    return QString::fromStdString(SpokenPolish(visible.toStdString(), spelling));
+    return spokenForm() ? spokenForm()(visible) : visible;
 }
 
 QString Sentences(const QStringList &parts)
@@ -68,8 +59,8 @@ namespace {
 
 using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 
-// A name given on purpose (an answer button with its question) stands in
-// for the spoken form of the visible text.
+// A name the window's code gives a control on purpose, to say what it means
+// beyond its caption, stands in for the spoken form of the visible text.
 QString spokenName(const QWidget *widget, const QString &visible)
 {
     return widget->accessibleName().isEmpty() ? Spoken(visible) : widget->accessibleName();
@@ -276,8 +267,8 @@ public:
     explicit Panel(TBevel *bevel) : Control(bevel, QAccessible::Client) {}
 
     QAccessible::Role role() const override { return meter() ? QAccessible::StatusBar : Control::role(); }
-    // Named by what its meter is described by (on a sheet, the figure of
-    // the section the pupil is in), read with the score.
+    // Named by what its meter is described by (whatever the window's code
+    // says the score stands for), read with the score.
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && meter() ? meter()->accessibleDescription() : Control::text(t);
@@ -524,7 +515,8 @@ QList<NamedPicture> picturesOf(const TForm &form)
 
 QString SpokenReading(const TGauge &meter)
 {
-    const QString value = Spoken(QStringLiteral("%1 procent").arg(meter.Percent()));
+    // The percentage as it is written across the meter, put into words.
+    const QString value = Spoken(QStringLiteral("%1%").arg(meter.Percent()));
     const TLabel *label = labelFor(&meter);
     return label ? spokenName(label, label->Caption()) + QStringLiteral(", ") + value : value;
 }

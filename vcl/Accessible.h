@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace vcl {
@@ -23,8 +25,14 @@ void InstallAccessibility();
 // Whether `widget` lies in a window disabled while another one is modal.
 bool InDisabledWindow(const QWidget *widget);
 
-// A text shown on the screen as it is to be spoken: mathematics in words,
-// no symbol that a screen reader would name.
+// How a text shown on the screen is to be spoken, in the program's
+// language: given by the program once at start-up, before any window is
+// built. The window layer knows no language of its own.
+using SpokenForm = std::function<QString(const QString &visible)>;
+void SetSpokenForm(SpokenForm spoken);
+
+// A text shown on the screen as it is to be spoken, by the form given;
+// as it is shown while none is.
 QString Spoken(const QString &visible);
 
 // Sentences one after another, each closed by a full stop unless it has
@@ -32,8 +40,8 @@ QString Spoken(const QString &visible);
 // Empty parts are left out.
 QString Sentences(const QStringList &parts);
 
-// What a meter says when read out: its label, then its percentage
-// ("Twoje wyniki, dziesięć procent").
+// What a meter says when read out: its label, then its percentage, both in
+// their spoken form.
 QString SpokenReading(const TGauge &meter);
 
 // Gives the text boxes of a window just built a name (its title) and the

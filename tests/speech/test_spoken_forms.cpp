@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QTest>
 
-#include "vcl/Spoken.h"
+#include "speech/Spoken.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ const QJsonObject &table()
 // The spelling a program's texts are read with: the frame's table, and
 // the one in the program's folder beside its tests.json (none for the
 // shared rows).
-vcl::SpokenSpelling spellingOf(const QString &programExpectations)
+speech::SpokenSpelling spellingOf(const QString &programExpectations)
 {
     QStringList tables{QStringLiteral(FRAME_SPELLING)};
     if (!programExpectations.isEmpty())
         tables << QFileInfo(programExpectations).dir().filePath(QStringLiteral("spoken-spelling.json"));
-    vcl::SpokenSpelling spelling;
+    speech::SpokenSpelling spelling;
     for (const QString &path : tables) {
         if (!QFileInfo::exists(path))
             continue;
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, visible);
         QFETCH(QString, spoken);
         QFETCH(QString, program);
-        const QString said = QString::fromStdString(vcl::SpokenPolish(visible.toStdString(), spellingOf(program)));
+        const QString said = QString::fromStdString(speech::SpokenPolish(visible.toStdString(), spellingOf(program)));
         QCOMPARE(said, spoken);
         const QString named = table().value("named").toString();
         for (const QChar c : said)

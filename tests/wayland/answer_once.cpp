@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "PolishSpeech.h"
 #include "Program.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
     vcl::Application->Initialize();
+    UsePolishSpeech();
     CreateProgramForms();
     vcl::TForm *menu = vcl::Application->MainForm();
     bool boxBelongsToSheet = false;

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "PolishSpeech.h"
 #include "Program.h"
 #include "ProgramUnderTest.h"
 #include "vcl/Application.h"
@@ -20,6 +21,7 @@ public:
         : m_arg0(executable), m_argv{m_arg0.data(), nullptr}, m_application(m_argc, m_argv)
     {
         vcl::Application->Initialize();
+        UsePolishSpeech();
         CreateProgramForms();
     }
 

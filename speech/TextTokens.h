@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vcl {
+namespace speech {
 
 enum class Kind { Number, Word, Blank, Symbol };
 
@@ -19,4 +19,4 @@ std::vector<Token> TokensOf(std::string_view line);
 
 bool IsAsciiLetter(char c);
 
-} // namespace vcl
+} // namespace speech

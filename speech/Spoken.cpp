@@ -6,7 +6,7 @@
 // dictionary names ( ) - : ; " * / + = % < > and a "." that does not end a
 // sentence, and speech synthesis reads "6,4" as a decimal. Commas, "!", "?"
 // and a "." after a word stay: they are only heard as pauses.
-#include "vcl/Spoken.h"
+#include "speech/Spoken.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/PolishNumbers.h"
-#include "vcl/TextTokens.h"
+#include "speech/PolishNumbers.h"
+#include "speech/TextTokens.h"
 
-namespace vcl {
+namespace speech {
 
 namespace {
 
@@ -531,4 +531,4 @@ std::string SpokenPolish(std::string_view visible, const SpokenSpelling &spellin
     return spoken;
 }
 
-} // namespace vcl
+} // namespace speech

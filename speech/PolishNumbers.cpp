@@ -1,9 +1,9 @@
 // Numbers as Polish words.
-#include "vcl/PolishNumbers.h"
+#include "speech/PolishNumbers.h"
 
 #include <array>
 
-namespace vcl {
+namespace speech {
 
 namespace {
 
@@ -181,4 +181,4 @@ std::optional<std::string> PolishFraction(unsigned long numerator, unsigned long
     return *top + " " + *bottom;
 }
 
-} // namespace vcl
+} // namespace speech

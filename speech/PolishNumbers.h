@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace vcl {
+namespace speech {
 
 // The nominative cardinal ("dwieście sześćdziesiąt siedem"); none past 999 999.
 std::optional<std::string> PolishCardinal(unsigned long value);
@@ -25,4 +25,4 @@ CountForm PolishCountForm(unsigned long count);
 std::optional<std::string> PolishFraction(unsigned long numerator, unsigned long denominator,
                                           FractionCase grammaticalCase);
 
-} // namespace vcl
+} // namespace speech

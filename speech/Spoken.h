@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace vcl {
+namespace speech {
 
 // Words and phrases as a program writes them, each with the spelling a
 // voice is to read ("Ulamkami" -> "Ułamkami", "1/2 zlotego" -> "pół
@@ -24,4 +24,4 @@ using SpokenSpelling = std::vector<std::pair<std::string, std::string>>;
 // Text without any of these comes out unchanged.
 std::string SpokenPolish(std::string_view visible, const SpokenSpelling &spelling = {});
 
-} // namespace vcl
+} // namespace speech

@@ -1,9 +1,9 @@
 // A line of visible text cut into numbers, words, blanks and symbols.
-#include "vcl/TextTokens.h"
+#include "speech/TextTokens.h"
 
 #include <algorithm>
 
-namespace vcl {
+namespace speech {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::vector<Token> TokensOf(std::string_view line)
     return tokens;
 }
 
-} // namespace vcl
+} // namespace speech

@@ -1,7 +1,6 @@
 #include "Speech.h"
 
 #include <QApplication>
-#include <QJsonArray>
 
 #include <map>
 #include <set>
@@ -11,16 +10,6 @@
 
 namespace sheet {
 namespace {
-
-const std::set<QString> sectionKeys = {"Heading", "Task", "Figure", "Questions"};
-const std::set<QString> figureKeys = {"Image", "Caption", "Points", "Vertices"};
-
-void checkKeys(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry, const std::set<QString> &allowed, const QString &owner)
-{
-    for (const QString &key : entry.properties.keys())
-        if (!allowed.count(key))
-            form.fail(entry.line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
-}
 
 vcl::TLabel *captionLabel(const vcl::TForm &sheet, const Figure &figure)
 {
@@ -51,55 +40,7 @@ QString shownText(const QWidget *control)
     return {};
 }
 
-// The entries of a list the definition may leave out.
-const std::vector<vcl::DefinitionEntry> &entriesOf(const vcl::FormDescription &form, const QString &key)
-{
-    static const std::vector<vcl::DefinitionEntry> none;
-    const auto found = form.sections.find(key);
-    return found == form.sections.end() ? none : found->second;
-}
-
 }  // namespace
-
-std::vector<Section> readSections(const vcl::FormDescription &form, const std::vector<engine::Question> &questions)
-{
-    std::set<QString> unasked;
-    for (const engine::Question &question : questions)
-        unasked.insert(QString::fromStdString(question.name));
-    std::vector<Section> sections;
-    for (const vcl::DefinitionEntry &entry : entriesOf(form, QStringLiteral("Sections"))) {
-        const vcl::Properties &row = entry.properties;
-        Section section{row.value(u"Heading").toString(), row.value(u"Task").toString(), row.value(u"Figure").toString(), {}};
-        checkKeys(form, entry, sectionKeys, QStringLiteral("section %1").arg(section.heading));
-        for (const QJsonValue &name : row.value(u"Questions").toArray()) {
-            if (!unasked.erase(name.toString()))
-                form.fail(entry.line, QStringLiteral("question %1 is in no list or in two sections").arg(name.toString()));
-            section.questions << name.toString();
-        }
-        sections.push_back(section);
-    }
-    if (!sections.empty() && !unasked.empty())
-        form.fail(form.line, QStringLiteral("question %1 is in no section").arg(*unasked.begin()));
-    return sections;
-}
-
-std::vector<Figure> readFigures(const vcl::FormDescription &form)
-{
-    std::vector<Figure> figures;
-    for (const vcl::DefinitionEntry &entry : entriesOf(form, QStringLiteral("Figures"))) {
-        const vcl::Properties &row = entry.properties;
-        Figure figure{row.value(u"Image").toString(), row.value(u"Caption").toString(), {}};
-        checkKeys(form, entry, figureKeys, QStringLiteral("figure %1").arg(figure.image));
-        for (const QJsonValue &point : row.value(u"Points").toArray())
-            figure.points.push_back({point[0].toString().toStdString(), point[1].toInt(), point[2].toInt()});
-        for (const QJsonValue &vertex : row.value(u"Vertices").toArray())
-            figure.points.push_back({{}, vertex[0].toInt(), vertex[1].toInt()});
-        if (figure.points.empty())
-            form.fail(entry.line, QStringLiteral("a figure without Points or Vertices"), figure.image);
-        figures.push_back(figure);
-    }
-    return figures;
-}
 
 QString describe(const Figure &figure)
 {
@@ -203,12 +144,14 @@ private:
 
 }  // namespace
 
-void speakQuestions(vcl::TForm &sheet, const std::vector<engine::Question> &questions, const std::vector<Section> &sections,
-                    const std::vector<Figure> &figures)
+void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition)
 {
+    const std::vector<engine::Question> &questions = definition.questions;
+    const std::vector<Section> &sections = definition.sections;
+    const std::vector<Figure> &figures = definition.figures;
     for (const Figure &figure : figures)
         sheet.Find<vcl::TImage>(figure.image)->setAccessibleDescription(describe(figure));
-    auto *focus = new SectionFocus(sheet, sheet.Find<vcl::TGauge>(QStringLiteral("Gauge1")));
+    auto *focus = new SectionFocus(sheet, definition.meter.isEmpty() ? nullptr : sheet.Find<vcl::TGauge>(definition.meter));
     for (int index = 0; index < int(sections.size()); ++index) {
         const Section &section = sections[size_t(index)];
         const QString heading = sheet.Find<vcl::TLabel>(section.heading)->Caption();

@@ -286,6 +286,14 @@ void FormDescription::fail(int line, const QString &problem, const QString &owne
     throw EInvalidOperation(QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(where).toStdString());
 }
 
+void FormDescription::checkKeys(int line, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed,
+                                const QString &owner) const
+{
+    for (const QString &key : keys)
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const std::set<QString> *set) { return set->count(key) != 0; }))
+            fail(line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
+}
+
 FormDescription readDefinition(const QString &path, const QStringList &sections)
 {
     FormDescription description;

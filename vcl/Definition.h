@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,9 @@ struct FormDescription {
 
     // Throws EInvalidOperation naming the file and the line.
     [[noreturn]] void fail(int line, const QString &problem, const QString &owner = {}) const;
+    // Fails on the first of `keys` (of an object on `line`) that none of
+    // the sets in `allowed` names: a misspelt key is never ignored.
+    void checkKeys(int line, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed, const QString &owner) const;
 };
 
 // Reads the definition at `path`. The top-level keys in `sections` are lists

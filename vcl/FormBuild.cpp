@@ -56,22 +56,13 @@ QStringList stringsOf(const QJsonValue &value)
     return strings;
 }
 
-// Every key of an object must be one that `allowed` names.
-void checkKeys(const FormDescription &definition, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed, int line,
-               const QString &owner)
-{
-    for (const QString &key : keys)
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const std::set<QString> *set) { return set->count(key) != 0; }))
-            definition.fail(line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
-}
-
 TFont fontOf(const FormDescription &definition, const DefinitionEntry &entry, const TFont &windowFont, const QString &owner)
 {
     if (!entry.properties.contains(u"Font"))
         return windowFont;
     static const std::set<QString> fontKeys = {"Name", "Height"};
     const QJsonObject font = entry.properties.value(u"Font").toObject();
-    checkKeys(definition, font.keys(), {&fontKeys}, entry.line, owner);
+    definition.checkKeys(entry.line, font.keys(), {&fontKeys}, owner);
     return TFont{font.value("Name").toString(), font.value("Height").toInt()};
 }
 
@@ -126,7 +117,7 @@ private:
             fail(control, QStringLiteral("unknown control kind \"%1\"").arg(kind));
         if (m_built.byName.count(name))
             fail(control, QStringLiteral("a second control named %1").arg(name));
-        checkKeys(m_definition, properties.keys(), {&commonKeys, &keys->second}, control.line, name);
+        m_definition.checkKeys(control.line, properties.keys(), {&commonKeys, &keys->second}, name);
         if (control.controls && !keys->second.count("Controls"))
             fail(control, QStringLiteral("unknown property \"Controls\""));
 
@@ -290,7 +281,7 @@ TFont TForm::applyWindow(const FormDescription &definition)
 {
     const Properties &window = definition.window;
     const QString name = window.value(u"Name").toString();
-    checkKeys(definition, window.keys(), {&windowKeys}, definition.line, name);
+    definition.checkKeys(definition.line, window.keys(), {&windowKeys}, name);
     setObjectName(name);
     m_className = window.value(u"Class").toString();
     setWindowTitle(window.value(u"Caption").toString());

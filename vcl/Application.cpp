@@ -184,13 +184,6 @@ void HandleException(const std::exception &error)
     Application->HandleException(error);
 }
 
-ModalShowing::ModalShowing(TForm &form, QEventLoop &loop) : ModalShowing(static_cast<QWidget &>(form))
-{
-    m_form = &form;
-    form.m_modal = true;
-    form.m_modalLoop = &loop;
-}
-
 ModalShowing::ModalShowing(QWidget &window) : m_window(window), m_previouslyActive(QApplication::activeWindow())
 {
     for (TForm *form : Application->Forms()) {
@@ -203,8 +196,6 @@ ModalShowing::ModalShowing(QWidget &window) : m_window(window), m_previouslyActi
 
 ModalShowing::~ModalShowing()
 {
-    if (m_form)
-        m_form->m_modalLoop = nullptr;
     // The box may already have hidden itself and so lost the activation.
     const QWidget *active = QApplication::activeWindow();
     const bool wasActive = !active || active == &m_window || !active->isVisible();
@@ -218,8 +209,6 @@ ModalShowing::~ModalShowing()
         QApplication::setActiveWindow(m_previouslyActive);
         m_previouslyActive->activateWindow();
     }
-    if (m_form)
-        m_form->m_modal = false;
 }
 
 }  // namespace vcl

@@ -84,23 +84,20 @@ extern TApplication *Application;
 
 QString titleFromExecutable(const QString &executablePath);
 
-// Everything one modal showing changes, for as long as it lasts: every
-// other visible, enabled window is disabled and remembered; a window of ours
-// is marked modal, with the loop that its modal result ends. Afterwards the
-// window is hidden, its mark and loop cleared, those windows enabled again
-// and the window that was active before reactivated, even when an error
-// escapes the modal loop.
+// Everything one modal showing changes around the window, for as long as it
+// lasts: every other visible, enabled window is disabled and remembered.
+// Afterwards the window is hidden, those windows enabled again and the
+// window that was active before reactivated, even when an error escapes the
+// modal loop.
 class ModalShowing {
 public:
-    ModalShowing(TForm &form, QEventLoop &loop);
-    explicit ModalShowing(QWidget &dialog);
+    explicit ModalShowing(QWidget &window);
     ~ModalShowing();
     ModalShowing(const ModalShowing &) = delete;
     ModalShowing &operator=(const ModalShowing &) = delete;
 
 private:
     QWidget &m_window;
-    TForm *m_form = nullptr;
     std::vector<QPointer<TForm>> m_disabled;
     QPointer<QWidget> m_previouslyActive;
 };

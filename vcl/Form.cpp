@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "Application.h"
 #include "Centring.h"
@@ -17,6 +18,22 @@
 #include "ScreenFit.h"
 
 namespace vcl {
+namespace {
+
+// Runs `undo` when its scope ends, however it ends.
+template <class Undo>
+class AtScopeExit {
+public:
+    explicit AtScopeExit(Undo undo) : m_undo(std::move(undo)) {}
+    ~AtScopeExit() { m_undo(); }
+    AtScopeExit(const AtScopeExit &) = delete;
+    AtScopeExit &operator=(const AtScopeExit &) = delete;
+
+private:
+    Undo m_undo;
+};
+
+}  // namespace
 
 TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : TForm(readDefinition(definitionPath), handlers) {}
 
@@ -59,7 +76,14 @@ int TForm::ShowModal()
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     QEventLoop loop;
-    ModalShowing showing(*this, loop);
+    // The window is marked modal, with the loop its modal result ends, for
+    // as long as the showing lasts: the loop forgotten first, the mark
+    // cleared last, once the window is hidden and the others enabled again.
+    const AtScopeExit unmark([this] { m_modal = false; });
+    ModalShowing showing(*this);
+    const AtScopeExit forgetLoop([this] { m_modalLoop = nullptr; });
+    m_modal = true;
+    m_modalLoop = &loop;
 
     // At its stored place while the native window still has it.
     fitOnFirstShowing();

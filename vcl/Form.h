@@ -83,8 +83,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    friend class ModalShowing;
-
     void apply(const FormDescription &definition, const HandlerTable &handlers);
     TFont applyWindow(const FormDescription &definition);  // returns the window font
     QWidget *findControl(const QString &name) const;

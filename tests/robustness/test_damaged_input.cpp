@@ -79,6 +79,9 @@ const char *const kLabel = R"(    {"Name": "Label1", "Kind": "TLabel", "Left": 8
 const char *const kButton =
     R"(    {"Name": "Button1", "Kind": "TButton", "Left": 8, "Top": 40, "Width": 75, "Height": 25, "TabOrder": 0, "OnClick": "Button1Click"})";
 
+const char *const kGauge1 = R"(    {"Name": "Gauge1", "Kind": "TGauge", "Left": 8, "Top": 80, "Width": 100, "Height": 20})";
+const char *const kGauge2 = R"(    {"Name": "Gauge2", "Kind": "TGauge", "Left": 8, "Top": 110, "Width": 100, "Height": 20})";
+
 // A definition whose controls are the given lines, one per line from line 5.
 QByteArray definition(const QStringList &controls)
 {
@@ -104,6 +107,8 @@ private slots:
     void missingDefinition();
     void damagedQuestionList_data();
     void damagedQuestionList();
+    void sheetMeter_data();
+    void sheetMeter();
 
 private:
     QTemporaryDir m_dir;
@@ -458,6 +463,38 @@ void DamagedInput::damagedQuestionList()
         QVERIFY2(!error.isEmpty(), caught.what());
         QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:9: ")), caught.what());
         QVERIFY2(message.contains(error), caught.what());
+    }
+}
+
+void DamagedInput::sheetMeter_data()
+{
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QString>("meter");
+    QTest::addColumn<QString>("error");  // empty: accepted
+    QTest::newRow("none") << QStringList{kLabel, kButton} << "" << "";
+    QTest::newRow("one") << QStringList{kLabel, kGauge1, kButton} << "Gauge1" << "";
+    QTest::newRow("two") << QStringList{kLabel, kGauge1, kGauge2} << "" << "UnitX.json:7: a second score meter (Gauge2)";
+}
+
+// A sheet's score meter is the one meter among its controls; a second one
+// is refused at its line rather than one of them left without the score.
+void DamagedInput::sheetMeter()
+{
+    QFETCH(QStringList, controls);
+    QFETCH(QString, meter);
+    QFETCH(QString, error);
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(definition(controls));
+    file.close();
+    try {
+        const sheet::SheetDefinition read = sheet::readSheet(path);
+        QVERIFY2(error.isEmpty(), "a second meter was accepted");
+        QCOMPARE(read.meter, meter);
+    } catch (const vcl::EInvalidOperation &caught) {
+        QVERIFY2(!error.isEmpty(), caught.what());
+        QCOMPARE(QString::fromUtf8(caught.what()), error);
     }
 }
 

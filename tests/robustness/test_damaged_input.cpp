@@ -111,8 +111,21 @@ private slots:
     void sheetMeter();
 
 private:
+    // Writes TEXT as the definition file UnitX.json; its path, or none
+    // when it cannot be written.
+    QString writeUnit(const QByteArray &text);
+
     QTemporaryDir m_dir;
 };
+
+QString DamagedInput::writeUnit(const QByteArray &text)
+{
+    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        return {};
+    return path;
+}
 
 void DamagedInput::intactPictureAsLibjpegDecodesIt_data()
 {
@@ -261,11 +274,8 @@ void DamagedInput::tallPictureDecodedAsFarAsAsked()
 // names it, once, the control stays empty and the program goes on.
 void DamagedInput::damagedPictureToldWhenFirstDrawn()
 {
-    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 100, "Top": 8, "AutoSize": true, "Picture": "damaged.jpg"})"}));
-    file.close();
+    const QString path = writeUnit(definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 100, "Top": 8, "AutoSize": true, "Picture": "damaged.jpg"})"}));
+    QVERIFY(!path.isEmpty());
     vcl::TForm form(path, {{"Button1Click", [](TObject *) {}}});
     auto *image = form.Find<vcl::TImage>(QStringLiteral("Image1"));
     QCOMPARE(image->size(), QSize(100, 80));
@@ -315,11 +325,8 @@ void DamagedInput::iconFileWholeAndCut()
 // The definition that the damaged ones are made from.
 void DamagedInput::intactDefinitionLoads()
 {
-    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(definition({kLabel, kButton}));
-    file.close();
+    const QString path = writeUnit(definition({kLabel, kButton}));
+    QVERIFY(!path.isEmpty());
     bool clicked = false;
     vcl::TForm form(path, {{"Button1Click", [&](TObject *) { clicked = true; }}});
     form.Find<vcl::TButton>(QStringLiteral("Button1"))->click();
@@ -398,11 +405,8 @@ void DamagedInput::damagedDefinition()
     QFETCH(int, line);
     QFETCH(QString, error);
 
-    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-    file.close();
+    const QString path = writeUnit(text);
+    QVERIFY(!path.isEmpty());
     vcl::TForm::HandlerTable table;
     for (const QString &name : handlers)
         table[name] = [](TObject *) {};
@@ -446,13 +450,10 @@ void DamagedInput::damagedQuestionList()
 {
     QFETCH(QString, question);
     QFETCH(QString, error);
-    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QByteArray text = definition({kLabel, kButton});
     text.chop(3);  // the line ends around the closing brace, and the brace
-    file.write(text + ",\n  \"Questions\": [\n    " + question.toUtf8() + "\n  ]\n}\n");
-    file.close();
+    const QString path = writeUnit(text + ",\n  \"Questions\": [\n    " + question.toUtf8() + "\n  ]\n}\n");
+    QVERIFY(!path.isEmpty());
     try {
         const sheet::SheetDefinition read = sheet::readSheet(path);
         QVERIFY2(error.isEmpty(), "the question was accepted");
@@ -483,11 +484,8 @@ void DamagedInput::sheetMeter()
     QFETCH(QStringList, controls);
     QFETCH(QString, meter);
     QFETCH(QString, error);
-    const QString path = m_dir.filePath(QStringLiteral("UnitX.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(definition(controls));
-    file.close();
+    const QString path = writeUnit(definition(controls));
+    QVERIFY(!path.isEmpty());
     try {
         const sheet::SheetDefinition read = sheet::readSheet(path);
         QVERIFY2(error.isEmpty(), "a second meter was accepted");

@@ -31,7 +31,7 @@ if __name__ == "__main__":
 import listening  # noqa: E402
 
 from desktop import MENU_TITLE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SHEET_TITLE, close_sheet, expected, shown_text, window_definition  # noqa: E402
+from scenarios import BOX_TITLE, SHEET_TITLE, close_sheet, expected, shown_text, source, window_definition  # noqa: E402
 from scoring import LOWEST, WORTHS, score_after  # noqa: E402
 from spoken import NO_QUESTION_LEFT, NOT_IN_THE_DICTIONARY, spoken  # noqa: E402
 
@@ -136,24 +136,23 @@ class Sheet:
 
 def in_order(said, before, patterns, after):
     """Whether SAID holds the texts BEFORE in their order, then what the
-    PATTERNS match (in any order among themselves), then the texts AFTER."""
+    PATTERNS match (in any order among themselves), then the texts AFTER,
+    each as whole words."""
     before, after = ([" ".join(text.split()) for text in texts] for texts in (before, after))
     position = 0
     for text in before:
-        position = said.find(text, position)
-        if position < 0:
+        position = listening.phrase_at(said, text, position)
+        if position is None:
             return False
-        position += len(text)
     if patterns:
         ends = [match.end() for match in (re.compile(pattern).search(said, position) for pattern in patterns) if match]
         if len(ends) < len(patterns):
             return False
         position = max(ends)
     for text in after:
-        position = said.find(text, position)
-        if position < 0:
+        position = listening.phrase_at(said, text, position)
+        if position is None:
             return False
-        position += len(text)
     return True
 
 
@@ -255,7 +254,7 @@ def by_ear(desktop, program, executable):
         bound = expected(program)["words heard at most"]
         print(f"A walk answering all {answers} questions: {words} words heard, {len(keys)} keys pressed (at most {bound} words)")
         if words > bound:
-            fail(f"{words} words heard over the walk, more than {bound}")
+            fail(f"{words} words heard over the walk, more than {bound} ({source(program, 'words heard at most')})")
         said = [re.sub(r"[^\w]", "", word) for word in " ".join(ear.spoken_lines(walked_from)).split()]
         misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}) - NOT_IN_THE_DICTIONARY
         if misses:
@@ -317,8 +316,9 @@ def rules_by_ear(desktop, program, executable):
             text = "\n".join(next(control["Lines"] for control in rule["Controls"] if control["Kind"] == "TMemo"))
             first = re.search(r"[^\W\d_]{4,}", text).group()
             once = len(re.findall(rf"\b{first}\b", said)) == len(re.findall(rf"\b{first}\b", text))
-            heard_twice = [hint for _, hint in pictures if said.count(hint) != 1]
-            as_written = [line.strip() for line, _ in pictures if spoken(line) != line.strip() and line.strip() in said]
+            heard_twice = [hint for _, hint in pictures if listening.phrase_count(said, hint) != 1]
+            as_written = [line.strip() for line, _ in pictures
+                          if spoken(line) != line.strip() and listening.phrase_at(said, line.strip()) is not None]
             if not once or heard_twice or as_written or re.search(r"\bpusty\b", said):
                 raise Failure(f"{title}: heard {said!r}")
             desktop.key("alt+F4")

@@ -139,7 +139,7 @@ class Listener:
         self.expected += wanted
         start = self.said_up_to
         self.steps.append((what, start, as_written))
-        missing = lambda said: [text for text in wanted if text not in said] + \
+        missing = lambda said: [text for text in wanted if phrase_at(said, text) is None] + \
             [pattern for pattern in patterns if not re.search(pattern, said)] + \
             (["all in its order"] if in_order and not in_order(said) else [])
 
@@ -188,6 +188,26 @@ class Listener:
                 file.write("\n".join([f"[{what}]", *lines]) + "\n")
         if os.path.exists(self.debug_path):
             shutil.copyfile(self.debug_path, debug_path)
+
+
+def phrase(text):
+    """TEXT as a pattern that matches it as whole words only: where it begins
+    or ends with a letter or digit, no letter or digit may stand beside it,
+    so that "dwa" is not found in "dwadzieścia"."""
+    before = r"(?<!\w)" if re.match(r"\w", text) else ""
+    after = r"(?!\w)" if re.search(r"\w$", text) else ""
+    return re.compile(before + re.escape(text) + after)
+
+
+def phrase_at(said, text, start=0):
+    """The end of the first whole-word TEXT in SAID from START on, or None."""
+    match = phrase(text).search(said, start)
+    return match.end() if match else None
+
+
+def phrase_count(said, text):
+    """How many times SAID says TEXT as whole words."""
+    return len(phrase(text).findall(said))
 
 
 def running(process, what):

@@ -46,6 +46,12 @@ def expected(program):
     return window_definition(program, "tests.json")
 
 
+def source(program, key):
+    """Where KEY of the program's tests.json is written, for a failure to
+    point at."""
+    return f'{program}/tests.json "{key}"'
+
+
 def sheet_layout(program):
     """The places of a sheet's controls, in content coordinates (left, top,
     width, height), read from its definition."""
@@ -56,6 +62,7 @@ def sheet_layout(program):
     if second["WrongTiming"] != "MessageFirst":
         raise Failure(f"question {second['Question']} hides its pair before its message")
     layout = {
+        "program": program,
         "at": (definition["Left"], definition["Top"]),
         "view": expected(program)["first view"],
         "right": rects[first["Right"]],
@@ -170,7 +177,8 @@ def answer(desktop, sheet, layout, button, partner, score):
     desktop.check_one_taskbar_entry()
     desktop.wait_active(box)
     button, partner = layout[button], layout[partner]
-    desktop.wait_until("the pair to stay behind the box", lambda: sheet.button_drawn(button) and sheet.button_drawn(partner))
+    desktop.wait_until(f"the pair to stay in sight behind the box (a question of {source(layout['program'], 'answered')})",
+                       lambda: sheet.button_drawn(button) and sheet.button_drawn(partner))
     if sheet.in_view(layout["gauge"]):
         # The new score is on the screen before the box opens.
         desktop.wait_until(f"the gauge to show {score}%", lambda: sheet.gauge_shows(layout["gauge"], score))
@@ -198,7 +206,7 @@ def menu_and_sheet(desktop, program, executable):
     desktop.check_one_taskbar_entry()
 
     sheet = open_sheet(desktop, layout, layout["view"])
-    desktop.wait_until("the first question's pair at the first view",
+    desktop.wait_until(f"the first question's pair at the first view, {layout['view']} ({source(program, 'first view')})",
                        lambda: sheet.button_drawn(layout["right"]) and sheet.button_drawn(layout["partner"]))
     if sheet.in_view(layout["gauge"]):
         desktop.wait_until(f"the gauge to show {LOWEST}%", lambda: sheet.gauge_shows(layout["gauge"], LOWEST))

@@ -1,12 +1,13 @@
 """The programs on the small screens of school netbooks: every window's frame
 lies inside the screen, and every answer button of the exercise sheet can be
-scrolled into view with the scroll bar and pressed with the mouse.
+pressed with the mouse, scrolled into view with the scroll bar where the
+sheet is taller than the screen leaves it.
 Usage: small_screens.py --screen=WIDTHxHEIGHT PROGRAM BUTTON EXECUTABLE
 BUTTON is "first" or "second": which button of each question is pressed
 (the other one goes with it), so that two runs press every button."""
 
 from desktop import BUTTON_FACE, WHITE, Failure, run
-from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, SHEET_TITLE, Sheet, centre, expected, window_definition
+from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, SHEET_TITLE, Sheet, centre, expected, source, window_definition
 
 BAR = 16  # the width of the scroll bar and the height of its arrow boxes
 # From the top of the scroll bar's menu to the middle of its first item,
@@ -118,7 +119,10 @@ def small_screen(desktop, program, which, executable):
 
     window = open_and_check(desktop, SHEET_TITLE, lambda: desktop.key("Return"))
     sheet = Sheet(desktop, window, 0)
-    bar = ScrollBar(desktop, sheet, expected(program)["sheet content height"])
+    # A sheet whose content the shrunk window holds whole has no scroll bar.
+    content_height = expected(program)["sheet content height"]
+    scrolls = content_height > desktop.client_area(window)[3]
+    bar = ScrollBar(desktop, sheet, content_height) if scrolls else None
 
     def drawn_at(control, view):
         """CONTROL, a button, is drawn where the view VIEW puts it: white
@@ -131,15 +135,16 @@ def small_screen(desktop, program, which, executable):
                    and shot.pixel(x + 5, y + 5) == BUTTON_FACE for edge in (0, 1))
 
     def show(control):
-        """Scrolls with the bar until CONTROL stands in the middle of the
-        view, as far as the content goes; waits until the sheet is drawn
-        there, which tells that the scroll has been done."""
+        """Scrolls with the bar, if the sheet has one, until CONTROL stands
+        in the middle of the view, as far as the content goes; waits until
+        the sheet is drawn there, which tells that the scroll has been done."""
         _, top, _, height = rect(control)
-        view = bar.scroll_to(top - (bar.height - height) // 2)
+        view = bar.scroll_to(top - (bar.height - height) // 2) if bar else 0
         desktop.wait_until(f"{control['Name']} on the screen at view {view}", lambda: drawn_at(control, view))
         sheet.view = view
         if not sheet.in_view(rect(control)):
-            raise Failure(f"{control['Name']} is not wholly in view at view {view}")
+            raise Failure(f"{control['Name']} is not wholly in view at view {view}, "
+                          f"the content {content_height} px high ({source(program, 'sheet content height')})")
 
     for pair in questions(program):
         button = pair[0] if which == "first" else pair[1]

@@ -43,9 +43,9 @@ struct Started {
         application = std::make_unique<vcl::TApplication>(g_argc, argv);
         created = nowMs();
         vcl::Application->Initialize();
-        UsePolishSpeech();
+        usePolishSpeech();
         initialized = nowMs();
-        CreateProgramForms();
+        createProgramForms();
         built = nowMs();
     }
 

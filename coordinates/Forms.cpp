@@ -9,7 +9,7 @@
 static vcl::TForm *Form2 = nullptr;
 
 // In their order of creation.
-void CreateProgramForms()
+void createProgramForms()
 {
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(Form2, QStringLiteral("Unit2"));
@@ -17,12 +17,12 @@ void CreateProgramForms()
     vcl::Application->CreateForm(AboutBox);
 }
 
-vcl::TForm *RulesWindow()
+vcl::TForm *rulesWindow()
 {
     return Form2;
 }
 
-vcl::TForm *ExerciseSheet()
+vcl::TForm *exerciseSheet()
 {
     return Form7;
 }

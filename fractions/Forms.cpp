@@ -7,7 +7,7 @@
 #include "vcl/Application.h"
 
 // In their order of creation.
-void CreateProgramForms()
+void createProgramForms()
 {
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(Form2);
@@ -19,12 +19,12 @@ void CreateProgramForms()
     vcl::Application->CreateForm(AboutBox);
 }
 
-vcl::TForm *RulesWindow()
+vcl::TForm *rulesWindow()
 {
     return Form2;
 }
 
-vcl::TForm *ExerciseSheet()
+vcl::TForm *exerciseSheet()
 {
     return Form7;
 }

@@ -28,9 +28,9 @@ speech::SpokenSpelling builtInSpelling()
 
 }  // namespace
 
-void UsePolishSpeech()
+void usePolishSpeech()
 {
-    vcl::SetSpokenForm([spelling = builtInSpelling()](const QString &visible) {
-        return QString::fromStdString(speech::SpokenPolish(visible.toStdString(), spelling));
+    vcl::setSpokenForm([spelling = builtInSpelling()](const QString &visible) {
+        return QString::fromStdString(speech::spokenPolish(visible.toStdString(), spelling));
     });
 }

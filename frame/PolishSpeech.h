@@ -4,4 +4,4 @@
 
 // Gives the window layer the Polish spoken form, read with the spelling
 // tables built into the program; at start-up, before any window is built.
-void UsePolishSpeech();
+void usePolishSpeech();

@@ -9,8 +9,8 @@ class TForm;
 
 // Creates every window of the program, in its fixed order; the first is the
 // main window.
-void CreateProgramForms();
+void createProgramForms();
 
 // The windows that the main menu opens: the rules and the exercise sheet.
-vcl::TForm *RulesWindow();
-vcl::TForm *ExerciseSheet();
+vcl::TForm *rulesWindow();
+vcl::TForm *exerciseSheet();

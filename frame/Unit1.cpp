@@ -17,12 +17,12 @@ TForm1::TForm1()
 
 void TForm1::Button3Click(TObject *)
 {
-    RulesWindow()->ShowModal();
+    rulesWindow()->ShowModal();
 }
 
 void TForm1::Button1Click(TObject *)
 {
-    ExerciseSheet()->ShowModal();
+    exerciseSheet()->ShowModal();
 }
 
 void TForm1::Button2Click(TObject *)

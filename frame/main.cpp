@@ -18,8 +18,8 @@ int main(int argc, char **argv)
     // Docks match the running windows to the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
     vcl::Application->Initialize();
-    UsePolishSpeech();
-    CreateProgramForms();
+    usePolishSpeech();
+    createProgramForms();
     vcl::Application->Run();
     return 0;
 }

@@ -42,7 +42,7 @@ void carryOut(vcl::TForm &sheet, const QString &meterName, const engine::Answer 
             meter->repaint();
             break;
         case engine::Step::ShowMessage:
-            vcl::ShowInformation(QString::fromStdString(answer.message), vcl::SpokenReading(*meter));
+            vcl::showInformation(QString::fromStdString(answer.message), vcl::spokenReading(*meter));
             break;
         case engine::Step::HidePair:
             pressed->setVisible(false);
@@ -68,7 +68,7 @@ void carryOut(vcl::TForm &sheet, const QString &meterName, const engine::Answer 
     // there (the control is told once the event loop comes round).
     sheet.FocusFirstControl();
     if (QWidget *first = sheet.focusWidget(); first && !first->accessibleName().startsWith(noQuestionLeft))
-        first->setAccessibleName(vcl::Sentences({noQuestionLeft, first->accessibleName()}));
+        first->setAccessibleName(vcl::joinSentences({noQuestionLeft, first->accessibleName()}));
 }
 
 }  // namespace sheet

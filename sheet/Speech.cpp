@@ -44,7 +44,7 @@ QString shownText(const QWidget *control)
 
 QString describe(const Figure &figure)
 {
-    return QString::fromStdString(speech::FigureInWords(figure.points));
+    return QString::fromStdString(speech::figureInWords(figure.points));
 }
 
 namespace {
@@ -81,7 +81,7 @@ public:
     {
         m_controls[control] = {section, figure, spoken};
         if (auto *button = qobject_cast<vcl::TButton *>(control))
-            button->setAccessibleName(vcl::Sentences(spoken.own));
+            button->setAccessibleName(vcl::joinSentences(spoken.own));
     }
 
 private:
@@ -116,7 +116,7 @@ private:
         if (m_meter)
             m_meter->setAccessibleDescription(control.figure);
         // Named before the focus is told: a screen reader hears of the focus
-        // once the event loop comes round (vcl::InstallAccessibility). The
+        // once the event loop comes round (vcl::installAccessibility). The
         // button left keeps its name until the focus comes back to it: a
         // screen reader says a new name of the control it still takes for
         // the focus.
@@ -131,7 +131,7 @@ private:
             said = QStringList{words.heading, figureNew ? words.figure : QString()} + said;
         else if (figureNew)
             said.prepend(words.figure);
-        now->setAccessibleName(vcl::Sentences(said));
+        now->setAccessibleName(vcl::joinSentences(said));
     }
 
     vcl::TForm &m_sheet;
@@ -159,7 +159,7 @@ void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition)
         QWidget *task = section.task.isEmpty() ? nullptr : sheet.Find<QWidget>(section.task);
         if (task) {
             context << shownText(task);
-            task->setAccessibleName(vcl::Spoken(heading));
+            task->setAccessibleName(vcl::spokenText(heading));
         }
         QString figureSaid;
         if (!section.figure.isEmpty()) {
@@ -169,14 +169,14 @@ void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition)
             if (const vcl::TLabel *caption = captionLabel(sheet, *figure))
                 context << caption->Caption();
             const auto *image = sheet.Find<vcl::TImage>(figure->image);
-            figureSaid = vcl::Sentences({image->Hint, image->accessibleDescription()});
+            figureSaid = vcl::joinSentences({image->Hint, image->accessibleDescription()});
         }
         QStringList said;
         for (const QString &shown : context)
-            said << vcl::Spoken(shown);
+            said << vcl::spokenText(shown);
         const auto textBox = [&](QWidget *control) {
             if (qobject_cast<vcl::TMemo *>(control)) {
-                control->setAccessibleName(vcl::Spoken(heading));
+                control->setAccessibleName(vcl::spokenText(heading));
                 focus->add(control, index, figureSaid);
             }
         };
@@ -194,9 +194,9 @@ void speakQuestions(vcl::TForm &sheet, const SheetDefinition &definition)
                 auto *button = sheet.Find<vcl::TButton>(QString::fromStdString(name));
                 // The focus comes back to a button after an answer, so the
                 // pupil may come into the section past its text box.
-                const QStringList own{inTextBox ? QString() : vcl::Spoken(shownText(asked)), vcl::Spoken(button->text())};
+                const QStringList own{inTextBox ? QString() : vcl::spokenText(shownText(asked)), vcl::spokenText(button->text())};
                 focus->add(button, index, figureSaid,
-                           {said, inTextBox ? vcl::Spoken(shownText(asked)) : QString(), figureSaid, vcl::Spoken(heading), own,
+                           {said, inTextBox ? vcl::spokenText(shownText(asked)) : QString(), figureSaid, vcl::spokenText(heading), own,
                             own.back(), int(&question - questions.data())});
             }
         }

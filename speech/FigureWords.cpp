@@ -36,7 +36,7 @@ std::string ordinal(std::size_t index)
 
 }  // namespace
 
-std::string FigureInWords(const std::vector<GridPoint> &points)
+std::string figureInWords(const std::vector<GridPoint> &points)
 {
     std::string sentences;
     for (std::size_t i = 0; i < points.size(); ++i) {

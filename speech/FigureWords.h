@@ -16,6 +16,6 @@ struct GridPoint {
 
 // One sentence a point: "Punkt A leży dwie kratki w prawo i jedną kratkę w
 // górę." for a named point, "Pierwszy wierzchołek leży …" for a vertex.
-std::string FigureInWords(const std::vector<GridPoint> &points);
+std::string figureInWords(const std::vector<GridPoint> &points);
 
 }  // namespace speech

@@ -119,7 +119,7 @@ std::optional<std::string> denominatorWords(unsigned long d, Agreement agreement
     }
     std::string words;
     if (d >= 100) {
-        const auto cardinal = PolishCardinal(d - rest);
+        const auto cardinal = polishCardinal(d - rest);
         if (!cardinal)
             return std::nullopt;
         words = *cardinal;
@@ -133,7 +133,7 @@ std::optional<std::string> denominatorWords(unsigned long d, Agreement agreement
 
 } // namespace
 
-std::optional<std::string> PolishCardinal(unsigned long value)
+std::optional<std::string> polishCardinal(unsigned long value)
 {
     if (value >= 1000000)
         return std::nullopt;
@@ -148,12 +148,12 @@ std::optional<std::string> PolishCardinal(unsigned long value)
     return value % 1000 != 0 ? join(words, below1000(value % 1000)) : words;
 }
 
-CountForm PolishCountForm(unsigned long count)
+CountForm polishCountForm(unsigned long count)
 {
     return count == 1 ? CountForm::One : takesNominativePlural(count) ? CountForm::Few : CountForm::Many;
 }
 
-std::optional<std::string> PolishFraction(unsigned long numerator, unsigned long denominator,
+std::optional<std::string> polishFraction(unsigned long numerator, unsigned long denominator,
                                           FractionCase grammaticalCase)
 {
     if (grammaticalCase == FractionCase::Genitive) {
@@ -169,7 +169,7 @@ std::optional<std::string> PolishFraction(unsigned long numerator, unsigned long
         ? (accusative ? Agreement::SingularAccusative : Agreement::SingularNominative)
         : takesNominativePlural(numerator) ? Agreement::PluralNominative
                                            : Agreement::PluralGenitive;
-    auto top = PolishCardinal(numerator);
+    auto top = polishCardinal(numerator);
     const auto bottom = denominator == 0 ? std::nullopt : denominatorWords(denominator, agreement);
     if (!top || !bottom)
         return std::nullopt;

@@ -25,7 +25,7 @@ std::string cardinal(const std::string &digits)
 {
     if (digits.size() > 6)
         return digits;
-    return PolishCardinal(std::stoul(digits)).value_or(digits);
+    return polishCardinal(std::stoul(digits)).value_or(digits);
 }
 
 // The digits after a decimal comma, leading zeros said one by one ("zero pięć").
@@ -59,7 +59,7 @@ bool isMoney(const Unit &unit) { return unit.one == zloty.one; }
 
 std::string counted(unsigned long count, const char *one, const char *few, const char *many)
 {
-    switch (PolishCountForm(count)) {
+    switch (polishCountForm(count)) {
     case CountForm::One: return one;
     case CountForm::Few: return few;
     case CountForm::Many: return many;
@@ -76,9 +76,9 @@ std::optional<std::string> money(const std::string &whole, const std::string &ce
     const unsigned long zlote = std::stoul(whole), grosze = std::stoul(cents) * (cents.size() == 1 ? 10 : 1);
     std::string words;
     if (zlote > 0 || grosze == 0)
-        words = *PolishCardinal(zlote) + " " + counted(zlote, zloty.one, zloty.few, zloty.many);
+        words = *polishCardinal(zlote) + " " + counted(zlote, zloty.one, zloty.few, zloty.many);
     if (grosze > 0)
-        words += (words.empty() ? "" : " ") + *PolishCardinal(grosze) + " " + counted(grosze, "grosz", "grosze", "groszy");
+        words += (words.empty() ? "" : " ") + *polishCardinal(grosze) + " " + counted(grosze, "grosz", "grosze", "groszy");
     return words;
 }
 
@@ -97,7 +97,7 @@ std::optional<FractionCase> caseAfter(std::string word)
 std::string fraction(const std::string &top, const std::string &bottom, FractionCase grammaticalCase)
 {
     if (top.size() <= 6 && bottom.size() <= 6)
-        if (auto words = PolishFraction(std::stoul(top), std::stoul(bottom), grammaticalCase))
+        if (auto words = polishFraction(std::stoul(top), std::stoul(bottom), grammaticalCase))
             return *words;
     return cardinal(top) + " przez " + cardinal(bottom);
 }
@@ -137,7 +137,7 @@ private:
     bool minus(std::size_t i) const { return symbol(i, "-") || symbol(i, "\u2212"); }
     bool letter(std::size_t i) const
     {
-        return is(i, Kind::Word) && t[i].text.size() == 1 && IsAsciiLetter(t[i].text[0]);
+        return is(i, Kind::Word) && t[i].text.size() == 1 && isAsciiLetter(t[i].text[0]);
     }
     bool operatorSymbol(std::size_t i) const
     {
@@ -175,7 +175,7 @@ private:
         if (!is(i, Kind::Word) || t[i].text.size() > 3)
             return false;
         for (char c : t[i].text)
-            if (!IsAsciiLetter(c))
+            if (!isAsciiLetter(c))
                 return false;
         return true;
     }
@@ -470,7 +470,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 // Letters, Polish ones included, and digits: what a row may not cut through.
 bool inWord(char c)
 {
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
 }
 
 std::string withSingleBlanks(std::string_view text)
@@ -513,7 +513,7 @@ std::string respelled(std::string line, SpokenSpelling spelling)
 
 } // namespace
 
-std::string SpokenPolish(std::string_view visible, const SpokenSpelling &spelling)
+std::string spokenPolish(std::string_view visible, const SpokenSpelling &spelling)
 {
     std::string spoken;
     std::size_t start = 0;
@@ -522,7 +522,7 @@ std::string SpokenPolish(std::string_view visible, const SpokenSpelling &spellin
         if (end == std::string_view::npos)
             end = visible.size();
         const std::string written = respelled(withSingleBlanks(visible.substr(start, end - start)), spelling);
-        const std::string line = LineReader(TokensOf(written)).read();
+        const std::string line = LineReader(tokensOf(written)).read();
         // Lines of blanks only are dropped: a screen reader would read them as silence.
         if (!line.empty())
             spoken += (spoken.empty() ? "" : "\n") + line;

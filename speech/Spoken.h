@@ -22,6 +22,6 @@ using SpokenSpelling = std::vector<std::pair<std::string, std::string>>;
 // would name ("(", ")", ":", "/", "*", "=", "-", "+", a "." inside a word);
 // runs of blanks become one space and lines holding only blanks are dropped.
 // Text without any of these comes out unchanged.
-std::string SpokenPolish(std::string_view visible, const SpokenSpelling &spelling = {});
+std::string spokenPolish(std::string_view visible, const SpokenSpelling &spelling = {});
 
 } // namespace speech

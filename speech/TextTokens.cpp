@@ -25,14 +25,14 @@ std::size_t wideSymbolAt(std::string_view line, std::size_t at)
 bool isSymbolAt(std::string_view line, std::size_t at)
 {
     const unsigned char c = line[at];
-    return wideSymbolAt(line, at) > 0 || (c < 0x80 && !IsAsciiLetter(c) && !isDigit(c) && !isBlank(c));
+    return wideSymbolAt(line, at) > 0 || (c < 0x80 && !isAsciiLetter(c) && !isDigit(c) && !isBlank(c));
 }
 
 } // namespace
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::vector<Token> TokensOf(std::string_view line)
+std::vector<Token> tokensOf(std::string_view line)
 {
     std::vector<Token> tokens;
     std::size_t at = 0;

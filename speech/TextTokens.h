@@ -15,8 +15,8 @@ struct Token {
     std::string text;
 };
 
-std::vector<Token> TokensOf(std::string_view line);
+std::vector<Token> tokensOf(std::string_view line);
 
-bool IsAsciiLetter(char c);
+bool isAsciiLetter(char c);
 
 } // namespace speech

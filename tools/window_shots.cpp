@@ -31,8 +31,8 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     vcl::TApplication application(qtArgc, argv);
     vcl::Application->Initialize();
-    UsePolishSpeech();
-    CreateProgramForms();
+    usePolishSpeech();
+    createProgramForms();
     for (vcl::TForm *form : vcl::Application->Forms()) {
         form->show();
         QCoreApplication::processEvents();

@@ -13,7 +13,7 @@
 
 namespace vcl {
 
-bool InDisabledWindow(const QWidget *widget)
+bool inDisabledWindow(const QWidget *widget)
 {
     const auto *form = qobject_cast<const TForm *>(widget->window());
     return form && !form->Enabled();
@@ -29,17 +29,17 @@ SpokenForm &spokenForm()
 
 }  // namespace
 
-void SetSpokenForm(SpokenForm spoken)
+void setSpokenForm(SpokenForm spoken)
 {
     spokenForm() = std::move(spoken);
 }
 
-QString Spoken(const QString &visible)
+QString spokenText(const QString &visible)
 {
     return spokenForm() ? spokenForm()(visible) : visible;
 }
 
-QString Sentences(const QStringList &parts)
+QString joinSentences(const QStringList &parts)
 {
     QString joined;
     for (QString part : parts) {
@@ -63,7 +63,7 @@ using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 // beyond its caption, stands in for the spoken form of the visible text.
 QString spokenName(const QWidget *widget, const QString &visible)
 {
-    return widget->accessibleName().isEmpty() ? Spoken(visible) : widget->accessibleName();
+    return widget->accessibleName().isEmpty() ? spokenText(visible) : widget->accessibleName();
 }
 
 bool isDialog(const QWidget *window)
@@ -93,7 +93,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (InDisabledWindow(widget()))
+        if (inDisabledWindow(widget()))
             state.disabled = true;
         return state;
     }
@@ -124,18 +124,18 @@ public:
     {
         if (t == QAccessible::Name) {
             if (!isDialog(form()))
-                return Spoken(form()->windowTitle());
-            QStringList parts{Spoken(form()->windowTitle())};
+                return spokenText(form()->windowTitle());
+            QStringList parts{spokenText(form()->windowTitle())};
             for (const TLabel *label : labelsInReadingOrder(form()))
                 parts << spokenName(label, label->Caption());
-            return Sentences(parts);
+            return joinSentences(parts);
         }
         if (t == QAccessible::Description && form()->TabOrder().empty()) {
             QStringList pictures;
             for (const TImage *image : form()->Content()->findChildren<TImage *>())
                 if (!form()->ClientAligned(image))
                     pictures << image->Hint << image->accessibleDescription();
-            return Sentences(pictures);
+            return joinSentences(pictures);
         }
         return Control::text(t);
     }
@@ -163,7 +163,7 @@ public:
             return box()->windowTitle();
         if (t == QAccessible::Value) {
             const auto *label = box()->findChild<QWidget *>(QStringLiteral("qt_msgbox_label"));
-            return label ? spokenName(label, box()->text()) : Spoken(box()->text());
+            return label ? spokenName(label, box()->text()) : spokenText(box()->text());
         }
         return QAccessibleWidget::text(t);
     }
@@ -237,7 +237,7 @@ private:
 
     static bool pressable(const TButton *button)
     {
-        return button->isVisible() && button->isEnabled() && !InDisabledWindow(button);
+        return button->isVisible() && button->isEnabled() && !inDisabledWindow(button);
     }
 };
 
@@ -388,7 +388,7 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
     if (className == QLatin1String("vcl::TBevel"))
         return new Panel(static_cast<TBevel *>(object));
     if (className == QLatin1String("vcl::TMemo"))
-        return TextBoxInterface(static_cast<TMemo *>(object));
+        return textBoxInterface(static_cast<TMemo *>(object));
     if (auto *widget = qobject_cast<QWidget *>(object); widget && className == QLatin1String("QWidget")) {
         const auto *form = qobject_cast<const TForm *>(widget->window());
         if (form && form->Content() == widget)
@@ -448,7 +448,7 @@ QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
     QStringList paragraphs, paragraph;
     const auto close = [&] {
         if (!paragraph.isEmpty())
-            paragraphs << Spoken(paragraph.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            paragraphs << spokenText(paragraph.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1Char(' '));
         paragraph.clear();
     };
     for (const QString &line : lines) {
@@ -457,7 +457,7 @@ QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
         });
         if (named != pictures.end()) {
             close();
-            paragraphs << Sentences({Spoken(line), named->hint});
+            paragraphs << joinSentences({spokenText(line), named->hint});
             pictures.erase(named);
         } else if (line.trimmed().isEmpty()) {
             close();
@@ -468,7 +468,7 @@ QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
     close();
     for (const NamedPicture &picture : pictures)
         paragraphs << picture.hint;
-    return Sentences(paragraphs);
+    return joinSentences(paragraphs);
 }
 
 // Gives a text box the spoken form of its text, followed by what it was
@@ -483,7 +483,7 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             auto *memo = static_cast<TMemo *>(watched);
-            memo->setAccessibleDescription(Sentences({spokenParagraphs(memo->Lines(), m_pictures), memo->accessibleDescription()}));
+            memo->setAccessibleDescription(joinSentences({spokenParagraphs(memo->Lines(), m_pictures), memo->accessibleDescription()}));
             memo->removeEventFilter(this);
             deleteLater();
         }
@@ -513,20 +513,20 @@ QList<NamedPicture> picturesOf(const TForm &form)
 
 }  // namespace
 
-QString SpokenReading(const TGauge &meter)
+QString spokenReading(const TGauge &meter)
 {
     // The percentage as it is written across the meter, put into words.
-    const QString value = Spoken(QStringLiteral("%1%").arg(meter.Percent()));
+    const QString value = spokenText(QStringLiteral("%1%").arg(meter.Percent()));
     const TLabel *label = labelFor(&meter);
     return label ? spokenName(label, label->Caption()) + QStringLiteral(", ") + value : value;
 }
 
-void DescribeTextBoxes(TForm &form)
+void describeTextBoxes(TForm &form)
 {
     const bool alone = form.TabOrder().size() == 1;
     const QList<NamedPicture> pictures = alone ? picturesOf(form) : QList<NamedPicture>();
     for (TMemo *memo : form.Content()->findChildren<TMemo *>()) {
-        memo->setAccessibleName(Spoken(form.windowTitle()));
+        memo->setAccessibleName(spokenText(form.windowTitle()));
         // The text as it was given: what the pupil may type into an editable
         // box is read back from the box itself. Put into words when the box
         // is first shown, as most windows of a run never are.
@@ -534,7 +534,7 @@ void DescribeTextBoxes(TForm &form)
     }
 }
 
-void InstallAccessibility()
+void installAccessibility()
 {
     QAccessible::installFactory(describe);
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(holdBackFocus);

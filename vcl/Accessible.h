@@ -20,34 +20,34 @@ class TGauge;
 // Makes the accessible descriptions of our classes the ones the bridge asks
 // for, and holds back the focus of a control until it is settled; called
 // once the application object exists.
-void InstallAccessibility();
+void installAccessibility();
 
 // Whether `widget` lies in a window disabled while another one is modal.
-bool InDisabledWindow(const QWidget *widget);
+bool inDisabledWindow(const QWidget *widget);
 
 // How a text shown on the screen is to be spoken, in the program's
 // language: given by the program once at start-up, before any window is
 // built. The window layer knows no language of its own.
 using SpokenForm = std::function<QString(const QString &visible)>;
-void SetSpokenForm(SpokenForm spoken);
+void setSpokenForm(SpokenForm spoken);
 
 // A text shown on the screen as it is to be spoken, by the form given;
 // as it is shown while none is.
-QString Spoken(const QString &visible);
+QString spokenText(const QString &visible);
 
 // Sentences one after another, each closed by a full stop unless it has
 // its own mark; a screen reader pauses there without naming the mark.
 // Empty parts are left out.
-QString Sentences(const QStringList &parts);
+QString joinSentences(const QStringList &parts);
 
 // What a meter says when read out: its label, then its percentage, both in
 // their spoken form.
-QString SpokenReading(const TGauge &meter);
+QString spokenReading(const TGauge &meter);
 
 // Gives the text boxes of a window just built a name (its title) and the
 // spoken form of their text, paragraph by paragraph; a text box that is the
 // only control of its window to take the focus is also described by the
 // window's pictures, each where a line of the text names it.
-void DescribeTextBoxes(TForm &form);
+void describeTextBoxes(TForm &form);
 
 }  // namespace vcl

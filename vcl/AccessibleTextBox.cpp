@@ -45,7 +45,7 @@ public:
         state.editable = !state.readOnly;
         state.multiLine = true;
         state.selectableText = true;
-        if (InDisabledWindow(memo()))
+        if (inDisabledWindow(memo()))
             state.disabled = true;
         return state;
     }
@@ -134,7 +134,7 @@ private:
 
 }  // namespace
 
-QAccessibleInterface *TextBoxInterface(TMemo *memo)
+QAccessibleInterface *textBoxInterface(TMemo *memo)
 {
     return new TextBox(memo);
 }

@@ -12,6 +12,6 @@ class TMemo;
 
 // The accessible side of a text box, asked for as the box is being built:
 // what it is follows whether it is read only, whenever that is asked.
-QAccessibleInterface *TextBoxInterface(TMemo *memo);
+QAccessibleInterface *textBoxInterface(TMemo *memo);
 
 }  // namespace vcl

@@ -85,7 +85,7 @@ void TApplication::Initialize()
 {
     applyClassicLook();
     registerFonts();
-    InstallAccessibility();
+    installAccessibility();
     // The sizes a window frame, the task bar and the window switcher use;
     // larger ones come from the installed icon theme.
     if (const auto ico = readWhole(QStringLiteral(":/assets/mainicon.ico")))
@@ -174,14 +174,14 @@ void TApplication::RunModal(QDialog &dialog)
     RunModalLoop(loop);
 }
 
-void TApplication::HandleException(const std::exception &error)
+void TApplication::handleException(const std::exception &error)
 {
-    ShowError(m_title, QString::fromUtf8(error.what()));
+    showError(m_title, QString::fromUtf8(error.what()));
 }
 
-void HandleException(const std::exception &error)
+void handleException(const std::exception &error)
 {
-    Application->HandleException(error);
+    Application->handleException(error);
 }
 
 ModalShowing::ModalShowing(QWidget &window) : m_window(window), m_previouslyActive(QApplication::activeWindow())

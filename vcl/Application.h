@@ -65,7 +65,7 @@ public:
 
     // Shows an error that escaped an event handler in the standard error
     // box, titled with the program's title; the program goes on.
-    void HandleException(const std::exception &error);
+    void handleException(const std::exception &error);
 
 private:
     void adopt(std::unique_ptr<TForm> form);

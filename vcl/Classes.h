@@ -19,7 +19,7 @@ struct EInvalidOperation : std::runtime_error {
 
 // Shows an error that escaped an event handler in the standard error box,
 // and the program goes on; the application object does this.
-void HandleException(const std::exception &error);
+void handleException(const std::exception &error);
 
 // Modal results a window can return.
 enum ModalResultValue : int { mrNone = 0, mrOk = 1, mrCancel = 2 };

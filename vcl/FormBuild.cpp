@@ -269,7 +269,7 @@ void TForm::apply(const FormDescription &definition, const HandlerTable &handler
         if (auto *button = qobject_cast<TButton *>(control))
             connect(button, &TButton::modalResultChosen, this, &TForm::SetModalResult);
     layOutContent();
-    DescribeTextBoxes(*this);
+    describeTextBoxes(*this);
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
     m_storedScroll = screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt();

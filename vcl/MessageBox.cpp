@@ -30,7 +30,7 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, 
     CentredMessageBox box(icon, title, text, QMessageBox::Ok);
     // What a screen reader reads of the box is its text label.
     if (auto *label = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
-        label->setAccessibleName((Spoken(text) + QLatin1Char(' ') + spokenAfter).trimmed());
+        label->setAccessibleName((spokenText(text) + QLatin1Char(' ') + spokenAfter).trimmed());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     Application->RunModal(box);
@@ -38,12 +38,12 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, 
 
 }  // namespace
 
-void ShowInformation(const QString &text, const QString &spokenAfter)
+void showInformation(const QString &text, const QString &spokenAfter)
 {
     showBox(QMessageBox::Information, QStringLiteral("Information"), text, spokenAfter);
 }
 
-void ShowError(const QString &title, const QString &text)
+void showError(const QString &title, const QString &text)
 {
     showBox(QMessageBox::Critical, title, text);
 }

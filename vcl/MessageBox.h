@@ -9,9 +9,9 @@ namespace vcl {
 // An information box titled "Information" with a single OK button that is
 // both default and cancel. Returns when the box has been closed. A screen
 // reader hears the text and then `spokenAfter`, which the box does not show.
-void ShowInformation(const QString &text, const QString &spokenAfter = {});
+void showInformation(const QString &text, const QString &spokenAfter = {});
 
 // The standard error box, titled `title`, with a single OK button.
-void ShowError(const QString &title, const QString &text);
+void showError(const QString &title, const QString &text);
 
 }  // namespace vcl

@@ -50,7 +50,7 @@ class FigureWords : public testing::TestWithParam<Case> {};
 
 TEST_P(FigureWords, SaysWhereEachPointLies)
 {
-    EXPECT_EQ(speech::FigureInWords(GetParam().points), GetParam().said);
+    EXPECT_EQ(speech::figureInWords(GetParam().points), GetParam().said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, FigureWords, testing::ValuesIn(cases), [](const auto &info) { return std::string(info.param.name); });

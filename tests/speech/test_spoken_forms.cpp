@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, visible);
         QFETCH(QString, spoken);
         QFETCH(QString, program);
-        const QString said = QString::fromStdString(speech::SpokenPolish(visible.toStdString(), spellingOf(program)));
+        const QString said = QString::fromStdString(speech::spokenPolish(visible.toStdString(), spellingOf(program)));
         QCOMPARE(said, spoken);
         const QString named = table().value("named").toString();
         for (const QChar c : said)

@@ -42,8 +42,8 @@ int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
     vcl::Application->Initialize();
-    UsePolishSpeech();
-    CreateProgramForms();
+    usePolishSpeech();
+    createProgramForms();
     vcl::TForm *menu = vcl::Application->MainForm();
     bool boxBelongsToSheet = false;
 

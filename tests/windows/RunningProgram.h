@@ -21,8 +21,8 @@ public:
         : m_arg0(executable), m_argv{m_arg0.data(), nullptr}, m_application(m_argc, m_argv)
     {
         vcl::Application->Initialize();
-        UsePolishSpeech();
-        CreateProgramForms();
+        usePolishSpeech();
+        createProgramForms();
     }
 
     // Shows the main window and waits until it is active.

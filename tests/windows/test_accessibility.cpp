@@ -212,7 +212,7 @@ private slots:
         inSheet([] {
             // Ours again, with a recorder in place of the platform's bridge.
             QAccessible::installUpdateHandler(recordFocus);
-            vcl::InstallAccessibility();
+            vcl::installAccessibility();
             const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
             QAccessible::installUpdateHandler(ours);
             focusTold.clear();

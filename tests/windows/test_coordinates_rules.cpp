@@ -19,10 +19,10 @@ void whileOpen(RunningProgram &program, const std::function<void()> &inside)
     program.showMainWindow();
     soon([&] {
         inside();
-        RulesWindow()->close();
+        rulesWindow()->close();
     });
     Form1->Find<vcl::TButton>("Button3")->click();
-    QVERIFY(RulesWindow()->isHidden() && Form1->Enabled());
+    QVERIFY(rulesWindow()->isHidden() && Form1->Enabled());
 }
 
 }  // namespace
@@ -40,17 +40,17 @@ void CoordinatesRules::opensWholeAtItsDesignSize()
 {
     RunningProgram program("/usr/bin/coordinates-quiz.bin");
     whileOpen(program, [] {
-        QCOMPARE(QApplication::activeModalWidget(), RulesWindow());
+        QCOMPARE(QApplication::activeModalWidget(), rulesWindow());
         QVERIFY(!Form1->Enabled());
-        QCOMPARE(RulesWindow()->windowTitle(), QString("Ragulki Wspólrzędnych"));
-        QCOMPARE(RulesWindow()->pos(), QPoint(241, 119));
-        QCOMPARE(RulesWindow()->ClientSize(), QSize(688, 478));
-        QVERIFY(!RulesWindow()->verticalScrollBar()->isVisible());
-        QVERIFY(!RulesWindow()->horizontalScrollBar()->isVisible());
-        auto *axes = RulesWindow()->Find<vcl::TImage>("Image2");
+        QCOMPARE(rulesWindow()->windowTitle(), QString("Ragulki Wspólrzędnych"));
+        QCOMPARE(rulesWindow()->pos(), QPoint(241, 119));
+        QCOMPARE(rulesWindow()->ClientSize(), QSize(688, 478));
+        QVERIFY(!rulesWindow()->verticalScrollBar()->isVisible());
+        QVERIFY(!rulesWindow()->horizontalScrollBar()->isVisible());
+        auto *axes = rulesWindow()->Find<vcl::TImage>("Image2");
         QCOMPARE(axes->geometry(), axesPlace);
         QCOMPARE(axes->Picture().size(), axesPlace.size());
-        QCOMPARE(RulesWindow()->Find<vcl::TImage>("Image1")->geometry(), QRect(0, 0, 688, 478));
+        QCOMPARE(rulesWindow()->Find<vcl::TImage>("Image1")->geometry(), QRect(0, 0, 688, 478));
     });
 }
 
@@ -58,14 +58,14 @@ void CoordinatesRules::tabMovesTheFocusNowhere()
 {
     RunningProgram program("/usr/bin/coordinates-quiz.bin");
     whileOpen(program, [] {
-        QVERIFY(RulesWindow()->TabOrder().empty());
+        QVERIFY(rulesWindow()->TabOrder().empty());
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(RulesWindow(), Qt::Key_Tab);
+            QTest::keyClick(rulesWindow(), Qt::Key_Tab);
             QWidget *focused = QApplication::focusWidget();
-            QVERIFY(!focused || !RulesWindow()->isAncestorOf(focused));
+            QVERIFY(!focused || !rulesWindow()->isAncestorOf(focused));
         }
-        QCOMPARE(RulesWindow()->VertScrollPosition(), 0);
-        QVERIFY(RulesWindow()->isVisible());
+        QCOMPARE(rulesWindow()->VertScrollPosition(), 0);
+        QVERIFY(rulesWindow()->isVisible());
     });
 }
 
@@ -88,21 +88,21 @@ void CoordinatesRules::scrollBarsComeWhenThePictureDoesNotFit()
     QFETCH(bool, down);
     RunningProgram program("/usr/bin/coordinates-quiz.bin");
     whileOpen(program, [&] {
-        RulesWindow()->resize(client);
-        QCOMPARE(RulesWindow()->horizontalScrollBar()->isVisible(), across);
-        QCOMPARE(RulesWindow()->verticalScrollBar()->isVisible(), down);
+        rulesWindow()->resize(client);
+        QCOMPARE(rulesWindow()->horizontalScrollBar()->isVisible(), across);
+        QCOMPARE(rulesWindow()->verticalScrollBar()->isVisible(), down);
 
         // The background follows the window; the axes picture keeps its
         // place and can be reached to its far corner.
-        const QSize view = RulesWindow()->ClientSize();
-        QCOMPARE(RulesWindow()->Find<vcl::TImage>("Image1")->geometry(), QRect(QPoint(0, 0), view.expandedTo(QSize(604, 450))));
-        auto *axes = RulesWindow()->Find<vcl::TImage>("Image2");
+        const QSize view = rulesWindow()->ClientSize();
+        QCOMPARE(rulesWindow()->Find<vcl::TImage>("Image1")->geometry(), QRect(QPoint(0, 0), view.expandedTo(QSize(604, 450))));
+        auto *axes = rulesWindow()->Find<vcl::TImage>("Image2");
         QCOMPARE(axes->geometry(), axesPlace);
-        RulesWindow()->horizontalScrollBar()->setValue(RulesWindow()->horizontalScrollBar()->maximum());
-        RulesWindow()->SetVertScrollPosition(RulesWindow()->verticalScrollBar()->maximum());
-        const QPoint farCorner = axes->mapTo(RulesWindow()->viewport(), QPoint(axes->width(), axes->height()));
+        rulesWindow()->horizontalScrollBar()->setValue(rulesWindow()->horizontalScrollBar()->maximum());
+        rulesWindow()->SetVertScrollPosition(rulesWindow()->verticalScrollBar()->maximum());
+        const QPoint farCorner = axes->mapTo(rulesWindow()->viewport(), QPoint(axes->width(), axes->height()));
         QVERIFY(farCorner.x() <= view.width() && farCorner.y() <= view.height());
-        RulesWindow()->resize(688, 478);
+        rulesWindow()->resize(688, 478);
     });
 }
 

@@ -44,7 +44,7 @@ private slots:
         // A recorder in place of the platform's bridge, which ours passes
         // the focus on to.
         QAccessible::installUpdateHandler(recordFocus);
-        vcl::InstallAccessibility();
+        vcl::installAccessibility();
         ours = QAccessible::installUpdateHandler(nullptr);
         QAccessible::installUpdateHandler(ours);
     }

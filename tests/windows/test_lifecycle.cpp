@@ -49,7 +49,7 @@ void Lifecycle::windowsAreCreatedHiddenInOrder()
     }
     QCOMPARE(names, windows());
     QCOMPARE(Application->MainForm(), Form1);
-    QCOMPARE(ExerciseSheet()->ClassName(), QString("TForm7"));
+    QCOMPARE(exerciseSheet()->ClassName(), QString("TForm7"));
 }
 
 void Lifecycle::titleFollowsTheExecutable_data()
@@ -111,9 +111,9 @@ void Lifecycle::disabledWindowIgnoresItsCloseBox()
     soon([] {
         Form1->close();  // disabled below the sheet: nothing happens
         QVERIFY(!Application->Terminated());
-        soon([] { QVERIFY(!Application->Terminated()); ExerciseSheet()->close(); });
+        soon([] { QVERIFY(!Application->Terminated()); exerciseSheet()->close(); });
     });
-    ExerciseSheet()->ShowModal();
+    exerciseSheet()->ShowModal();
     QVERIFY(Form1->isVisible());
 }
 
@@ -130,15 +130,15 @@ void Lifecycle::terminateEndsEveryLoopInnermostFirst()
             soon([&] {
                 soon([&] {
                     soon([] { Application->Terminate(); });
-                    vcl::ShowInformation("still open");
+                    vcl::showInformation("still open");
                     ended << "message box";
                 });
-                ended << QString("sheet %1").arg(ExerciseSheet()->ShowModal());
+                ended << QString("sheet %1").arg(exerciseSheet()->ShowModal());
             });
-            ended << QString("rules %1").arg(RulesWindow()->ShowModal());
+            ended << QString("rules %1").arg(rulesWindow()->ShowModal());
         });
         Application->Run();
-        QVERIFY(RulesWindow()->isHidden() && ExerciseSheet()->isHidden());
+        QVERIFY(rulesWindow()->isHidden() && exerciseSheet()->isHidden());
         QVERIFY(!openMessageBox());
     }
     QCOMPARE(ended, QStringList({"message box", "sheet 2", "rules 2"}));
@@ -151,7 +151,7 @@ void Lifecycle::reopenedWindowKeepsItsState()
 {
     RunningProgram program;
     program.showMainWindow();
-    vcl::TForm *rules = RulesWindow();
+    vcl::TForm *rules = rulesWindow();
     soon([rules] {
         rules->resize(600, 300);
         rules->SetVertScrollPosition(100);

@@ -99,7 +99,7 @@ private slots:
         // The message boxes, with the score they say.
         for (const char *worth : {"Question", "SpecialTask"})
             for (std::string_view message : {scoringtable::worth(worth).rightMessage, scoringtable::worth(worth).wrongMessage})
-                hear(heard, QStringLiteral("the message box"), vcl::Spoken(fromTable(message)) + ' ' + vcl::SpokenReading(*gauge()));
+                hear(heard, QStringLiteral("the message box"), vcl::spokenText(fromTable(message)) + ' ' + vcl::spokenReading(*gauge()));
 
         const std::set<QString> allowed = notInTheDictionary();
         QStringList words;

@@ -38,7 +38,8 @@ inline QString residentParts()
     QString parts;
     for (const QByteArray &line : status.readAll().split('\n'))
         if (line.startsWith("RssAnon") || line.startsWith("RssFile") || line.startsWith("RssShmem"))
-            parts += QString::fromLatin1(line.simplified()).replace(QLatin1String(": "), QLatin1String("=")).remove(QLatin1String(" kB")) + QLatin1Char(' ');
+            parts += QString::fromLatin1(line.simplified()).replace(QLatin1String(": "), QLatin1String("=")).remove(QLatin1String(" kB")) +
+                     QLatin1Char(' ');
     return parts;
 }
 
@@ -63,10 +64,7 @@ inline long pagesTouched()
 // and a zero timer fires after the pass.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QWidget *window, std::function<void()> done) : m_window(window), m_done(std::move(done))
-    {
-        qApp->installEventFilter(this);
-    }
+    FirstPaint(QWidget *window, std::function<void()> done) : m_window(window), m_done(std::move(done)) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

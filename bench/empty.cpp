@@ -15,8 +15,9 @@ int main(int argc, char **argv)
     window.resize(688, 446);
     bench::FirstPaint paint(&window, [&] {
         const double painted = bench::nowMs();
-        std::printf("startup_ms=%.2f main_ms=%.2f application_ms=%.2f show_ms=%.2f rss_kb=%ld faults=%ld %s\n", painted - exec, entered - exec,
-                    created - entered, painted - created, bench::peakResidentKb(), bench::pagesTouched(), qPrintable(bench::residentParts()));
+        std::printf("startup_ms=%.2f main_ms=%.2f application_ms=%.2f show_ms=%.2f rss_kb=%ld faults=%ld %s\n", painted - exec,
+                    entered - exec, created - entered, painted - created, bench::peakResidentKb(), bench::pagesTouched(),
+                    qPrintable(bench::residentParts()));
         std::fflush(stdout);
         std::_Exit(0);
     });

@@ -10,10 +10,10 @@
 // Each prints key=value pairs, one sample per line; bench/run.sh gathers
 // them and prints medians.
 #include <QDirIterator>
-#include <QMessageBox>
-#include <QScrollBar>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <cstdio>
@@ -67,8 +67,8 @@ int startup(char **argv)
     const Started started(argv);
     bench::FirstPaint paint(vcl::Application->MainForm(), [&] {
         const double painted = nowMs();
-        std::printf("startup_ms=%.2f main_ms=%.2f show_ms=%.2f rss_kb=%ld faults=%ld ", painted - exec, entered - exec, painted - started.built,
-                    bench::peakResidentKb(), bench::pagesTouched());
+        std::printf("startup_ms=%.2f main_ms=%.2f show_ms=%.2f rss_kb=%ld faults=%ld ", painted - exec, entered - exec,
+                    painted - started.built, bench::peakResidentKb(), bench::pagesTouched());
         started.print(entered);
         std::printf(" %s\n", qPrintable(bench::residentParts()));
         std::fflush(stdout);

@@ -10,8 +10,14 @@ namespace {
 // platform), written with one dash or two; those with a value take it as
 // the next argument or after "=".
 constexpr std::array<std::string_view, 16> qtOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "geometry", "title", "icon", "display", "name", "visual", "style", "stylesheet", "session",
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "geometry",
+    "title",           "icon",
+    "display",         "name",
+    "visual",          "style",
+    "stylesheet",      "session",
 };
 constexpr std::array<std::string_view, 7> qtFlags{
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger",
@@ -53,8 +59,8 @@ void printUsage(std::ostream &stream, const ProgramIdentity &program)
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, const char *const *argv, const ProgramIdentity &program,
-                                     std::ostream &out, std::ostream &err)
+std::optional<int> answerCommandLine(int argc, const char *const *argv, const ProgramIdentity &program, std::ostream &out,
+                                     std::ostream &err)
 {
     for (int i = 1; i < argc;) {
         const std::string_view argument = argv[i];
@@ -70,8 +76,7 @@ std::optional<int> answerCommandLine(int argc, const char *const *argv, const Pr
             i += length;
             continue;
         }
-        err << program.name << ": " << (argument.starts_with('-') ? "unknown option" : "unexpected argument")
-            << " '" << argument << "'\n";
+        err << program.name << ": " << (argument.starts_with('-') ? "unknown option" : "unexpected argument") << " '" << argument << "'\n";
         printUsage(err, program);
         return 2;
     }

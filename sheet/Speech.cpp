@@ -137,7 +137,7 @@ private:
     vcl::TForm &m_sheet;
     vcl::TGauge *m_meter;
     std::map<QWidget *, Control> m_controls;
-    std::set<int> m_heard;              // the sections whose context was told
+    std::set<int> m_heard;             // the sections whose context was told
     std::set<QString> m_figuresHeard;  // and the figures
     int m_section = -1;
 };

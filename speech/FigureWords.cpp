@@ -10,8 +10,17 @@ namespace {
 // "dwie kratki", "pięć kratek".
 std::string steps(int count)
 {
-    static const char *const words[] = {"", "jedną kratkę", "dwie kratki", "trzy kratki", "cztery kratki", "pięć kratek",
-                                        "sześć kratek", "siedem kratek", "osiem kratek", "dziewięć kratek", "dziesięć kratek"};
+    static const char *const words[] = {"",
+                                        "jedną kratkę",
+                                        "dwie kratki",
+                                        "trzy kratki",
+                                        "cztery kratki",
+                                        "pięć kratek",
+                                        "sześć kratek",
+                                        "siedem kratek",
+                                        "osiem kratek",
+                                        "dziewięć kratek",
+                                        "dziesięć kratek"};
     count = std::abs(count);
     return count < int(std::size(words)) ? words[count] : std::to_string(count) + " kratek";
 }

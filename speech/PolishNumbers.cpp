@@ -7,44 +7,59 @@ namespace speech {
 
 namespace {
 
-const std::array<const char *, 10> units = {"zero", "jeden", "dwa", "trzy", "cztery",
-                                            "pięć", "sześć", "siedem", "osiem", "dziewięć"};
-const std::array<const char *, 10> teens = {"dziesięć", "jedenaście", "dwanaście", "trzynaście",
-                                            "czternaście", "piętnaście", "szesnaście",
-                                            "siedemnaście", "osiemnaście", "dziewiętnaście"};
-const std::array<const char *, 10> tens = {"", "", "dwadzieścia", "trzydzieści", "czterdzieści",
-                                           "pięćdziesiąt", "sześćdziesiąt", "siedemdziesiąt",
-                                           "osiemdziesiąt", "dziewięćdziesiąt"};
-const std::array<const char *, 10> hundreds = {"", "sto", "dwieście", "trzysta", "czterysta",
-                                               "pięćset", "sześćset", "siedemset", "osiemset",
-                                               "dziewięćset"};
+const std::array<const char *, 10> units = {"zero", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"};
+const std::array<const char *, 10> teens = {"dziesięć",   "jedenaście", "dwanaście",    "trzynaście",  "czternaście",
+                                            "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+const std::array<const char *, 10> tens = {"",
+                                           "",
+                                           "dwadzieścia",
+                                           "trzydzieści",
+                                           "czterdzieści",
+                                           "pięćdziesiąt",
+                                           "sześćdziesiąt",
+                                           "siedemdziesiąt",
+                                           "osiemdziesiąt",
+                                           "dziewięćdziesiąt"};
+const std::array<const char *, 10> hundreds = {"",        "sto",      "dwieście",  "trzysta",  "czterysta",
+                                               "pięćset", "sześćset", "siedemset", "osiemset", "dziewięćset"};
 
 // Ordinals in the feminine nominative singular, the form "ułamek" words
 // agree with ("jedna trzecia"); the other forms are derived from them.
-const std::array<const char *, 20> ordinalsBelowTwenty = {
-    "", "pierwsza", "druga", "trzecia", "czwarta", "piąta", "szósta", "siódma", "ósma",
-    "dziewiąta", "dziesiąta", "jedenasta", "dwunasta", "trzynasta", "czternasta", "piętnasta",
-    "szesnasta", "siedemnasta", "osiemnasta", "dziewiętnasta"};
-const std::array<const char *, 10> ordinalTens = {
-    "", "", "dwudziesta", "trzydziesta", "czterdziesta", "pięćdziesiąta", "sześćdziesiąta",
-    "siedemdziesiąta", "osiemdziesiąta", "dziewięćdziesiąta"};
-const std::array<const char *, 10> ordinalHundreds = {
-    "", "setna", "dwusetna", "trzechsetna", "czterechsetna", "pięćsetna", "sześćsetna",
-    "siedemsetna", "osiemsetna", "dziewięćsetna"};
+const std::array<const char *, 20> ordinalsBelowTwenty = {"",          "pierwsza",  "druga",       "trzecia",    "czwarta",
+                                                          "piąta",     "szósta",    "siódma",      "ósma",       "dziewiąta",
+                                                          "dziesiąta", "jedenasta", "dwunasta",    "trzynasta",  "czternasta",
+                                                          "piętnasta", "szesnasta", "siedemnasta", "osiemnasta", "dziewiętnasta"};
+const std::array<const char *, 10> ordinalTens = {"",
+                                                  "",
+                                                  "dwudziesta",
+                                                  "trzydziesta",
+                                                  "czterdziesta",
+                                                  "pięćdziesiąta",
+                                                  "sześćdziesiąta",
+                                                  "siedemdziesiąta",
+                                                  "osiemdziesiąta",
+                                                  "dziewięćdziesiąta"};
+const std::array<const char *, 10> ordinalHundreds = {"",          "setna",      "dwusetna",    "trzechsetna", "czterechsetna",
+                                                      "pięćsetna", "sześćsetna", "siedemsetna", "osiemsetna",  "dziewięćsetna"};
 
 // The same numbers in the genitive, as a numerator says them ("do dwóch
 // trzecich").
-const std::array<const char *, 10> unitsGenitive = {"zera", "jednego", "dwóch", "trzech", "czterech",
-                                                    "pięciu", "sześciu", "siedmiu", "ośmiu", "dziewięciu"};
-const std::array<const char *, 10> teensGenitive = {"dziesięciu", "jedenastu", "dwunastu", "trzynastu",
-                                                    "czternastu", "piętnastu", "szesnastu",
-                                                    "siedemnastu", "osiemnastu", "dziewiętnastu"};
-const std::array<const char *, 10> tensGenitive = {"", "", "dwudziestu", "trzydziestu", "czterdziestu",
-                                                   "pięćdziesięciu", "sześćdziesięciu", "siedemdziesięciu",
-                                                   "osiemdziesięciu", "dziewięćdziesięciu"};
-const std::array<const char *, 10> hundredsGenitive = {"", "stu", "dwustu", "trzystu", "czterystu",
-                                                       "pięciuset", "sześciuset", "siedmiuset",
-                                                       "ośmiuset", "dziewięciuset"};
+const std::array<const char *, 10> unitsGenitive = {"zera",   "jednego", "dwóch",   "trzech", "czterech",
+                                                    "pięciu", "sześciu", "siedmiu", "ośmiu",  "dziewięciu"};
+const std::array<const char *, 10> teensGenitive = {"dziesięciu", "jedenastu", "dwunastu",    "trzynastu",  "czternastu",
+                                                    "piętnastu",  "szesnastu", "siedemnastu", "osiemnastu", "dziewiętnastu"};
+const std::array<const char *, 10> tensGenitive = {"",
+                                                   "",
+                                                   "dwudziestu",
+                                                   "trzydziestu",
+                                                   "czterdziestu",
+                                                   "pięćdziesięciu",
+                                                   "sześćdziesięciu",
+                                                   "siedemdziesięciu",
+                                                   "osiemdziesięciu",
+                                                   "dziewięćdziesięciu"};
+const std::array<const char *, 10> hundredsGenitive = {"",          "stu",        "dwustu",     "trzystu",  "czterystu",
+                                                       "pięciuset", "sześciuset", "siedmiuset", "ośmiuset", "dziewięciuset"};
 
 // The grammatical number and case a denominator takes from its numerator.
 enum class Agreement { SingularNominative, SingularAccusative, SingularGenitive, PluralNominative, PluralGenitive };
@@ -96,11 +111,16 @@ std::string inflected(const std::string &word, Agreement agreement)
     const bool velar = stem.back() == 'g';
     const bool soft = stem.back() == 'i';
     switch (agreement) {
-    case Agreement::SingularNominative: return word;
-    case Agreement::SingularAccusative: return stem + "ą";
-    case Agreement::SingularGenitive: return stem + (velar ? "iej" : "ej");
-    case Agreement::PluralNominative: return stem + (velar ? "ie" : "e");
-    case Agreement::PluralGenitive: return stem + (velar ? "ich" : soft ? "ch" : "ych");
+    case Agreement::SingularNominative:
+        return word;
+    case Agreement::SingularAccusative:
+        return stem + "ą";
+    case Agreement::SingularGenitive:
+        return stem + (velar ? "iej" : "ej");
+    case Agreement::PluralNominative:
+        return stem + (velar ? "ie" : "e");
+    case Agreement::PluralGenitive:
+        return stem + (velar ? "ich" : soft ? "ch" : "ych");
     }
     return word;
 }
@@ -127,11 +147,10 @@ std::optional<std::string> denominatorWords(unsigned long d, Agreement agreement
     if (rest < 20)
         return join(words, inflected(ordinalsBelowTwenty[rest], agreement));
     words = join(words, inflected(ordinalTens[rest / 10], agreement));
-    return rest % 10 != 0 ? join(words, inflected(ordinalsBelowTwenty[rest % 10], agreement))
-                          : words;
+    return rest % 10 != 0 ? join(words, inflected(ordinalsBelowTwenty[rest % 10], agreement)) : words;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> polishCardinal(unsigned long value)
 {
@@ -153,22 +172,21 @@ CountForm polishCountForm(unsigned long count)
     return count == 1 ? CountForm::One : takesNominativePlural(count) ? CountForm::Few : CountForm::Many;
 }
 
-std::optional<std::string> polishFraction(unsigned long numerator, unsigned long denominator,
-                                          FractionCase grammaticalCase)
+std::optional<std::string> polishFraction(unsigned long numerator, unsigned long denominator, FractionCase grammaticalCase)
 {
     if (grammaticalCase == FractionCase::Genitive) {
         // Every numerator past one takes the genitive plural: "dwóch trzecich".
-        const auto bottom = denominator == 0 ? std::nullopt
-            : denominatorWords(denominator, numerator == 1 ? Agreement::SingularGenitive : Agreement::PluralGenitive);
+        const auto bottom = denominator == 0
+                                ? std::nullopt
+                                : denominatorWords(denominator, numerator == 1 ? Agreement::SingularGenitive : Agreement::PluralGenitive);
         if (!bottom || numerator >= 1000)
             return std::nullopt;
         return (numerator == 1 ? std::string("jednej") : genitiveBelow1000(numerator)) + " " + *bottom;
     }
     const bool accusative = grammaticalCase == FractionCase::Accusative;
-    const Agreement agreement = numerator == 1
-        ? (accusative ? Agreement::SingularAccusative : Agreement::SingularNominative)
-        : takesNominativePlural(numerator) ? Agreement::PluralNominative
-                                           : Agreement::PluralGenitive;
+    const Agreement agreement = numerator == 1 ? (accusative ? Agreement::SingularAccusative : Agreement::SingularNominative)
+                                : takesNominativePlural(numerator) ? Agreement::PluralNominative
+                                                                   : Agreement::PluralGenitive;
     auto top = polishCardinal(numerator);
     const auto bottom = denominator == 0 ? std::nullopt : denominatorWords(denominator, agreement);
     if (!top || !bottom)
@@ -181,4 +199,4 @@ std::optional<std::string> polishFraction(unsigned long numerator, unsigned long
     return *top + " " + *bottom;
 }
 
-} // namespace speech
+}  // namespace speech

@@ -22,7 +22,6 @@ CountForm polishCountForm(unsigned long count);
 
 // "pięć dziewiątych", "dwie trzecie", "jedna druga"; none for a denominator
 // of zero or one with no ordinal word here.
-std::optional<std::string> polishFraction(unsigned long numerator, unsigned long denominator,
-                                          FractionCase grammaticalCase);
+std::optional<std::string> polishFraction(unsigned long numerator, unsigned long denominator, FractionCase grammaticalCase);
 
-} // namespace speech
+}  // namespace speech

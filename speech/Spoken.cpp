@@ -48,21 +48,24 @@ struct Unit {
 constexpr Unit metre = {"m", "metr", "metry", "metrów", "metra"};
 constexpr Unit zloty = {"zł", "złoty", "złote", "złotych", "złotego"};
 constexpr Unit writtenUnits[] = {
-    metre,
-    {"M", metre.one, metre.few, metre.many, metre.part},
-    {"cm", "centymetr", "centymetry", "centymetrów", "centymetra"},
-    zloty,
-    {"zl", zloty.one, zloty.few, zloty.many, zloty.part},
+    metre, {"M", metre.one, metre.few, metre.many, metre.part},  {"cm", "centymetr", "centymetry", "centymetrów", "centymetra"},
+    zloty, {"zl", zloty.one, zloty.few, zloty.many, zloty.part},
 };
 
-bool isMoney(const Unit &unit) { return unit.one == zloty.one; }
+bool isMoney(const Unit &unit)
+{
+    return unit.one == zloty.one;
+}
 
 std::string counted(unsigned long count, const char *one, const char *few, const char *many)
 {
     switch (polishCountForm(count)) {
-    case CountForm::One: return one;
-    case CountForm::Few: return few;
-    case CountForm::Many: return many;
+    case CountForm::One:
+        return one;
+    case CountForm::Few:
+        return few;
+    case CountForm::Many:
+        return many;
     }
     return many;
 }
@@ -106,10 +109,10 @@ std::string fraction(const std::string &top, const std::string &bottom, Fraction
 struct Piece {
     std::string words;
     bool operand = false;
-    bool group = false;    // a bracketed expression of more than one operand
-    bool attached = false; // punctuation written straight after the piece before it
-    bool divides = false;  // "podzielić przez", which governs the accusative
-    bool word = false;     // a word as written
+    bool group = false;     // a bracketed expression of more than one operand
+    bool attached = false;  // punctuation written straight after the piece before it
+    bool divides = false;   // "podzielić przez", which governs the accusative
+    bool word = false;      // a word as written
 };
 
 class LineReader {
@@ -135,10 +138,7 @@ private:
     bool is(std::size_t i, Kind kind) const { return i < t.size() && t[i].kind == kind; }
     bool symbol(std::size_t i, const char *text) const { return is(i, Kind::Symbol) && t[i].text == text; }
     bool minus(std::size_t i) const { return symbol(i, "-") || symbol(i, "\u2212"); }
-    bool letter(std::size_t i) const
-    {
-        return is(i, Kind::Word) && t[i].text.size() == 1 && isAsciiLetter(t[i].text[0]);
-    }
+    bool letter(std::size_t i) const { return is(i, Kind::Word) && t[i].text.size() == 1 && isAsciiLetter(t[i].text[0]); }
     bool operatorSymbol(std::size_t i) const
     {
         static const std::vector<std::string> operators = {"+", "-", "*", "/", "=", ":", "\u00b7", "\u00d7", "\u2212"};
@@ -165,8 +165,7 @@ private:
     bool operandAhead(std::size_t i) const
     {
         i = skipBlanks(i);
-        return is(i, Kind::Number) || symbol(i, "(") || letter(i) || formulaLetters(i)
-            || (minus(i) && operandAhead(i + 1));
+        return is(i, Kind::Number) || symbol(i, "(") || letter(i) || formulaLetters(i) || (minus(i) && operandAhead(i + 1));
     }
     bool nothingAfter(std::size_t i) const { return skipBlanks(i) >= t.size(); }
 
@@ -180,10 +179,7 @@ private:
         return true;
     }
     // What can stand on the far side of an operator next to a letter group.
-    bool operandLike(std::size_t i) const
-    {
-        return is(i, Kind::Number) || symbol(i, "(") || symbol(i, ")") || shortLetters(i);
-    }
+    bool operandLike(std::size_t i) const { return is(i, Kind::Number) || symbol(i, "(") || symbol(i, ")") || shortLetters(i); }
     // A letter group in a formula ("ad + bc"), said letter by letter; "to"
     // beside a sign that stands alone ("* to RAZY") is a word.
     bool formulaLetters(std::size_t i) const
@@ -191,8 +187,8 @@ private:
         if (!shortLetters(i))
             return false;
         const std::size_t before = previousNonBlank(i), after = skipBlanks(i + 1);
-        return (operatorSymbol(before) && before > 0 && operandLike(previousNonBlank(before)))
-            || (operatorSymbol(after) && operandLike(skipBlanks(after + 1)));
+        return (operatorSymbol(before) && before > 0 && operandLike(previousNonBlank(before))) ||
+               (operatorSymbol(after) && operandLike(skipBlanks(after + 1)));
     }
 
     // "-8" or "4" from `i` on, blanks allowed before it.
@@ -320,10 +316,18 @@ private:
 void LineReader::readOne()
 {
     switch (t[at].kind) {
-    case Kind::Blank: ++at; return;
-    case Kind::Number: readNumber(); return;
-    case Kind::Word: readWord(); return;
-    case Kind::Symbol: readSymbol(); return;
+    case Kind::Blank:
+        ++at;
+        return;
+    case Kind::Number:
+        readNumber();
+        return;
+    case Kind::Word:
+        readWord();
+        return;
+    case Kind::Symbol:
+        readSymbol();
+        return;
     }
 }
 
@@ -423,9 +427,8 @@ void LineReader::readSymbol()
             return name("ukośnik");
         const Piece left = pieces.back();
         pieces.pop_back();
-        add(left.group || right->group
-                ? "ułamek o liczniku " + left.words + " i mianowniku " + right->words
-                : left.words + " przez " + right->words,
+        add(left.group || right->group ? "ułamek o liczniku " + left.words + " i mianowniku " + right->words
+                                       : left.words + " przez " + right->words,
             true);
         at = after;
     } else if (s == "*" || s == "\u00b7" || s == "\u00d7") {
@@ -465,7 +468,10 @@ void LineReader::readSymbol()
     }
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Letters, Polish ones included, and digits: what a row may not cut through.
 bool inWord(char c)
@@ -490,16 +496,15 @@ std::string withSingleBlanks(std::string_view text)
 // word in it.
 std::string respelled(std::string line, SpokenSpelling spelling)
 {
-    std::stable_sort(spelling.begin(), spelling.end(),
-                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    std::stable_sort(spelling.begin(), spelling.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     for (const auto &[written, said] : spelling) {
         const std::string row = withSingleBlanks(written);
         if (row.empty())
             continue;
         for (std::size_t at = line.find(row); at != std::string::npos; at = line.find(row, at)) {
             const std::size_t end = at + row.size();
-            const bool whole = (at == 0 || !inWord(row.front()) || !inWord(line[at - 1]))
-                && (end == line.size() || !inWord(row.back()) || !inWord(line[end]));
+            const bool whole = (at == 0 || !inWord(row.front()) || !inWord(line[at - 1])) &&
+                               (end == line.size() || !inWord(row.back()) || !inWord(line[end]));
             if (!whole) {
                 ++at;
                 continue;
@@ -511,7 +516,7 @@ std::string respelled(std::string line, SpokenSpelling spelling)
     return line;
 }
 
-} // namespace
+}  // namespace
 
 std::string spokenPolish(std::string_view visible, const SpokenSpelling &spelling)
 {
@@ -531,4 +536,4 @@ std::string spokenPolish(std::string_view visible, const SpokenSpelling &spellin
     return spoken;
 }
 
-} // namespace speech
+}  // namespace speech

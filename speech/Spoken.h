@@ -24,4 +24,4 @@ using SpokenSpelling = std::vector<std::pair<std::string, std::string>>;
 // Text without any of these comes out unchanged.
 std::string spokenPolish(std::string_view visible, const SpokenSpelling &spelling = {});
 
-} // namespace speech
+}  // namespace speech

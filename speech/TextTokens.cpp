@@ -11,8 +11,14 @@ namespace {
 // Every other byte past ASCII belongs to a word (Polish letters).
 const std::vector<std::string> wideSymbols = {"\u00b7", "\u00d7", "\u2212"};
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t wideSymbolAt(std::string_view line, std::size_t at)
 {
@@ -28,9 +34,12 @@ bool isSymbolAt(std::string_view line, std::size_t at)
     return wideSymbolAt(line, at) > 0 || (c < 0x80 && !isAsciiLetter(c) && !isDigit(c) && !isBlank(c));
 }
 
-} // namespace
+}  // namespace
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::vector<Token> tokensOf(std::string_view line)
 {
@@ -60,4 +69,4 @@ std::vector<Token> tokensOf(std::string_view line)
     return tokens;
 }
 
-} // namespace speech
+}  // namespace speech

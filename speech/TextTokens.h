@@ -19,4 +19,4 @@ std::vector<Token> tokensOf(std::string_view line);
 
 bool isAsciiLetter(char c);
 
-} // namespace speech
+}  // namespace speech

@@ -224,10 +224,13 @@ public:
         if (action != pressAction() || !pressable(button()))
             return;
         TButton *pressed = button();
-        QMetaObject::invokeMethod(pressed, [pressed] {
-            if (pressable(pressed))
-                pressed->click();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            pressed,
+            [pressed] {
+                if (pressable(pressed))
+                    pressed->click();
+            },
+            Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -235,10 +238,7 @@ public:
 private:
     TButton *button() const { return static_cast<TButton *>(widget()); }
 
-    static bool pressable(const TButton *button)
-    {
-        return button->isVisible() && button->isEnabled() && !inDisabledWindow(button);
-    }
+    static bool pressable(const TButton *button) { return button->isVisible() && button->isEnabled() && !inDisabledWindow(button); }
 };
 
 // The meter a bevel frames, if it frames one: a panel showing a score.
@@ -278,10 +278,7 @@ public:
     {
         return index == 0 && meter() ? QAccessible::queryAccessibleInterface(meter()) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child && meter() && child->object() == meter() ? 0 : -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return child && meter() && child->object() == meter() ? 0 : -1; }
 
 private:
     TGauge *meter() const { return framedMeter(widget()); }
@@ -426,12 +423,15 @@ void holdBackFocus(QAccessibleEvent *event)
         deliver(event);
         return;
     }
-    QMetaObject::invokeMethod(widget, [focused = QPointer<QWidget>(widget)] {
-        if (focused && focused->isVisible() && focused->hasFocus()) {
-            QAccessibleEvent settled(focused.data(), QAccessible::Focus);
-            deliver(&settled);
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        widget,
+        [focused = QPointer<QWidget>(widget)] {
+            if (focused && focused->isVisible() && focused->hasFocus()) {
+                QAccessibleEvent settled(focused.data(), QAccessible::Focus);
+                deliver(&settled);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // A picture a text refers to: the caption of the label beside it ("Rysunek
@@ -476,7 +476,10 @@ QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
 // goes with in their places, when it is first shown; then goes.
 class DescriptionOnShow : public QObject {
 public:
-    DescriptionOnShow(TMemo *memo, const QList<NamedPicture> &pictures) : QObject(memo), m_pictures(pictures) { memo->installEventFilter(this); }
+    DescriptionOnShow(TMemo *memo, const QList<NamedPicture> &pictures) : QObject(memo), m_pictures(pictures)
+    {
+        memo->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -63,7 +63,8 @@ QString titleFromExecutable(const QString &executablePath)
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : m_qt(connectToDisplay(argc, argv)), m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    : m_qt(connectToDisplay(argc, argv)),
+      m_title(titleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
 {
     Application = this;
     // The window system names the program's windows after it.

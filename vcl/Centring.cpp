@@ -41,7 +41,10 @@ QPoint moveToCentre(QWidget &window, const QRect &screen, const QMargins &frame)
 class CentreWhenFramed : public QObject {
 public:
     CentreWhenFramed(QWidget &window, const QRect &screen, QPoint placed)
-        : QObject(window.windowHandle()), m_window(window), m_screen(screen), m_placed(placed)
+        : QObject(window.windowHandle()),
+          m_window(window),
+          m_screen(screen),
+          m_placed(placed)
     {
         window.windowHandle()->installEventFilter(this);
     }
@@ -77,7 +80,8 @@ QMargins shownFrame()
         if (!form->isVisible())
             continue;
         const QRect client = form->geometry(), outer = form->frameGeometry();
-        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(), outer.bottom() - client.bottom());
+        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                             outer.bottom() - client.bottom());
         if (isFrame(frame))
             return frame;
     }

@@ -222,7 +222,8 @@ void TImage::paintEvent(QPaintEvent *event)
     } catch (const EJpegError &error) {
         m_broken = true;
         // A box cannot open inside a paint: it opens once this one is over.
-        QMetaObject::invokeMethod(this, [error] { handleException(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [error] { handleException(error); }, Qt::QueuedConnection);
         return;
     }
     QPainter painter(this);

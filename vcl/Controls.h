@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QStringList>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <functional>

@@ -15,7 +15,12 @@ namespace {
 // A strict JSON reader that counts lines as it goes.
 class Reader {
 public:
-    Reader(const QByteArray &text, FormDescription &description) : m_at(text.constData()), m_end(m_at + text.size()), m_description(description) {}
+    Reader(const QByteArray &text, FormDescription &description)
+        : m_at(text.constData()),
+          m_end(m_at + text.size()),
+          m_description(description)
+    {
+    }
 
     void readWindow(const QStringList &sections)
     {
@@ -194,8 +199,8 @@ private:
             if (m_at == m_end)
                 break;
             const char escaped = *m_at++;
-            static const std::map<char, char16_t> simple = {{'"', u'"'}, {'\\', u'\\'}, {'/', u'/'}, {'b', u'\b'},
-                                                            {'f', u'\f'}, {'n', u'\n'}, {'r', u'\r'}, {'t', u'\t'}};
+            static const std::map<char, char16_t> simple = {{'"', u'"'},  {'\\', u'\\'}, {'/', u'/'},  {'b', u'\b'},
+                                                            {'f', u'\f'}, {'n', u'\n'},  {'r', u'\r'}, {'t', u'\t'}};
             if (const auto found = simple.find(escaped); found != simple.end()) {
                 text += QChar(found->second);
             } else if (escaped == 'u' && m_end - m_at >= 4) {

@@ -52,8 +52,8 @@ struct ControlDescription : DefinitionEntry {
 // A window as its definition describes it; the window applies it to itself.
 struct FormDescription {
     QString fileName;
-    int line = 1;            // the line that names the window
-    Properties window;       // the window's own settings
+    int line = 1;       // the line that names the window
+    Properties window;  // the window's own settings
     std::vector<ControlDescription> controls;
     // Lists of entries that a window class reads itself, by key.
     std::map<QString, std::vector<DefinitionEntry>> sections;

@@ -33,8 +33,8 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
     }
     // Qt would abort with a hint about reinstalling; nothing is broken but
     // the display.
-    std::fprintf(stderr, "%s: no graphical display was found; looked at %s and %s\n", programName.c_str(),
-                 described("DISPLAY").c_str(), described("WAYLAND_DISPLAY").c_str());
+    std::fprintf(stderr, "%s: no graphical display was found; looked at %s and %s\n", programName.c_str(), described("DISPLAY").c_str(),
+                 described("WAYLAND_DISPLAY").c_str());
     std::_Exit(1);
 }
 

@@ -48,9 +48,8 @@ struct LineHeight {
 };
 
 constexpr LineHeight lineHeights[] = {
-    {"MS Sans Serif", 11, 13}, {"MS Sans Serif", 16, 20}, {"MS Sans Serif", 20, 24},
-    {"MS Sans Serif", 27, 32}, {"Arial", 11, 14},         {"Cracked Johnnie", 19, 20},
-    {"Cracked Johnnie", 27, 27}, {"Cracked Johnnie", 40, 41},
+    {"MS Sans Serif", 11, 13}, {"MS Sans Serif", 16, 20},   {"MS Sans Serif", 20, 24},   {"MS Sans Serif", 27, 32},
+    {"Arial", 11, 14},         {"Cracked Johnnie", 19, 20}, {"Cracked Johnnie", 27, 27}, {"Cracked Johnnie", 40, 41},
 };
 
 const StandIn *standInFor(const QString &name)
@@ -107,14 +106,12 @@ QStringList &registeredFamilies()
 // Whether the size is the bitmap face's own but the system refused the face.
 bool bitmapFaceRefused(const StandIn &standIn, int height)
 {
-    return standIn.bitmapFamily && height == standIn.bitmapHeight &&
-           !registeredFamilies().contains(QLatin1String(standIn.bitmapFamily));
+    return standIn.bitmapFamily && height == standIn.bitmapHeight && !registeredFamilies().contains(QLatin1String(standIn.bitmapFamily));
 }
 
 bool bitmapFaceUsable(const StandIn &standIn, int height)
 {
-    return standIn.bitmapFamily && height == standIn.bitmapHeight && !screenRescales() &&
-           !bitmapFaceRefused(standIn, height);
+    return standIn.bitmapFamily && height == standIn.bitmapHeight && !screenRescales() && !bitmapFaceRefused(standIn, height);
 }
 
 }  // namespace

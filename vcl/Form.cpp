@@ -93,7 +93,8 @@ int TForm::ShowModal()
         // dialog-type windows as belonging to another (X11: WM_TRANSIENT_FOR),
         // so a sizeable window becomes one, keeping its frame's boxes.
         if (windowType() == Qt::Window)
-            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowCloseButtonHint);
         winId();
         windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
     }

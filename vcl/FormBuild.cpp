@@ -18,8 +18,9 @@ namespace vcl {
 namespace {
 
 const std::set<QString> windowKeys = {
-    "Class", "Name", "Unit", "Caption", "Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight",
-    "BorderStyle", "Position", "AutoScroll", "VertScrollPosition", "Font",
+    "Class",  "Name",        "Unit",         "Caption",     "Left",     "Top",        "Width",
+    "Height", "ClientWidth", "ClientHeight", "BorderStyle", "Position", "AutoScroll", "VertScrollPosition",
+    "Font",
 };
 
 // Properties every control may carry, then those of each kind.
@@ -77,7 +78,9 @@ struct BuiltControls {
 class ControlBuilder {
 public:
     ControlBuilder(const FormDescription &definition, const TForm::HandlerTable &handlers, const TFont &windowFont)
-        : m_definition(definition), m_handlers(handlers), m_windowFont(windowFont)
+        : m_definition(definition),
+          m_handlers(handlers),
+          m_windowFont(windowFont)
     {
     }
 

@@ -28,8 +28,8 @@ struct Picture::Shared {
     std::optional<QByteArray> data;  // where the file lies in the program, or read from disk
     std::optional<QSize> size;
     std::unique_ptr<JpegDecoder> decoder;  // while rows are still to come
-    QImage pixels;                          // the decoder's, kept when it is done
-    std::optional<std::string> error;       // why decoding failed, once it has
+    QImage pixels;                         // the decoder's, kept when it is done
+    std::optional<std::string> error;      // why decoding failed, once it has
 
     // The file, read when first needed.
     const QByteArray &bytes()

@@ -21,8 +21,8 @@ namespace {
 // A folder of resources, whose entries are listed from the names alone.
 class ResourceFolder : public QResource {
 public:
-    using QResource::QResource;
     using QResource::children;
+    using QResource::QResource;
 };
 
 }  // namespace

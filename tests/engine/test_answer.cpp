@@ -54,10 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, Answering,
     testing::Values(
         Case{"Right", Worth::Question, Timing::HideFirst, "Button1", ordinary.right, ordinary.rightMessage, {score, message, hide}},
-        Case{"WrongMessageFirst", Worth::Question, Timing::MessageFirst, "Button2", ordinary.wrong, ordinary.wrongMessage, {score, message, hide}},
-        Case{"WrongHideFirst", Worth::Question, Timing::HideFirst, "Button2", ordinary.wrong, ordinary.wrongMessage, {score, hide, message}},
-        Case{"SpecialRight", Worth::SpecialTask, Timing::MessageFirst, "Button1", special.right, special.rightMessage, {score, message, hide}},
-        Case{"SpecialWrong", Worth::SpecialTask, Timing::MessageFirst, "Button2", special.wrong, special.wrongMessage, {score, message, hide}}),
+        Case{"WrongMessageFirst",
+             Worth::Question,
+             Timing::MessageFirst,
+             "Button2",
+             ordinary.wrong,
+             ordinary.wrongMessage,
+             {score, message, hide}},
+        Case{
+            "WrongHideFirst", Worth::Question, Timing::HideFirst, "Button2", ordinary.wrong, ordinary.wrongMessage, {score, hide, message}},
+        Case{"SpecialRight",
+             Worth::SpecialTask,
+             Timing::MessageFirst,
+             "Button1",
+             special.right,
+             special.rightMessage,
+             {score, message, hide}},
+        Case{"SpecialWrong",
+             Worth::SpecialTask,
+             Timing::MessageFirst,
+             "Button2",
+             special.wrong,
+             special.wrongMessage,
+             {score, message, hide}}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(Answering, OnlyTheQuestionsOwnButtonsAnswerIt)

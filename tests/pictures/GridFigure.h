@@ -35,8 +35,7 @@ inline QList<QPointF> discCentres(const QImage &image)
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const QPoint q = p + QPoint(dx, dy);
-                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
-                            || !isBlack(image.pixel(q)))
+                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()] || !isBlack(image.pixel(q)))
                             continue;
                         seen[q.y() * image.width() + q.x()] = true;
                         blob.append(q);

@@ -63,8 +63,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
-        for (const char *grid : {"figure-1.jpg", "figure-2.jpg", "figure-3.jpg", "figure-5.jpg",
-                                 "figure-special.jpg", "axes-rules.jpg"})
+        for (const char *grid : {"figure-1.jpg", "figure-2.jpg", "figure-3.jpg", "figure-5.jpg", "figure-special.jpg", "axes-rules.jpg"})
             QTest::newRow(grid) << QString::fromLatin1(grid) << QSize(kGridWidth, kGridHeight);
         const struct {
             const char *file;
@@ -104,8 +103,7 @@ private slots:
     void axesCrossTheWholePicture_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *grid : {"figure-1.jpg", "figure-2.jpg", "figure-3.jpg", "figure-5.jpg",
-                                 "figure-special.jpg", "axes-rules.jpg"})
+        for (const char *grid : {"figure-1.jpg", "figure-2.jpg", "figure-3.jpg", "figure-5.jpg", "figure-special.jpg", "axes-rules.jpg"})
             QTest::newRow(grid) << QString::fromLatin1(grid);
     }
 
@@ -147,8 +145,9 @@ private slots:
         const QImage image = asset(file);
         for (int y = 211; y <= 269; ++y) {
             const QRgb pixel = image.pixel(248, y);
-            QVERIFY2(qRed(pixel) >= qMax(qGreen(pixel), qBlue(pixel)) + 80,
-                     qPrintable(QStringLiteral("red line at row %1 is %2,%3,%4").arg(y).arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel))));
+            QVERIFY2(
+                qRed(pixel) >= qMax(qGreen(pixel), qBlue(pixel)) + 80,
+                qPrintable(QStringLiteral("red line at row %1 is %2,%3,%4").arg(y).arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel))));
         }
         const struct {
             const char *side;
@@ -161,7 +160,8 @@ private slots:
         };
         for (const auto &[side, pixels] : sides) {
             const auto blue = std::count_if(pixels.begin(), pixels.end(), [&](QPoint p) { return isDarkBlue(image.pixel(p)); });
-            QVERIFY2(blue >= 0.95 * pixels.size(), qPrintable(QStringLiteral("%1: %2 of %3 pixels dark blue").arg(side).arg(blue).arg(pixels.size())));
+            QVERIFY2(blue >= 0.95 * pixels.size(),
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels dark blue").arg(side).arg(blue).arg(pixels.size())));
         }
     }
 
@@ -190,9 +190,9 @@ private slots:
     void formulaFillsItsPicture_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *formula : {"rules-add-1.jpg", "rules-add-2.jpg", "rules-add-3.jpg", "rules-sub-1.jpg",
-                                    "rules-sub-2.jpg", "rules-sub-3.jpg", "rules-mul-1.jpg", "rules-mul-2.jpg",
-                                    "rules-mul-3.jpg", "rules-div-1.jpg", "rules-div-2.jpg", "rules-div-3.jpg"})
+        for (const char *formula :
+             {"rules-add-1.jpg", "rules-add-2.jpg", "rules-add-3.jpg", "rules-sub-1.jpg", "rules-sub-2.jpg", "rules-sub-3.jpg",
+              "rules-mul-1.jpg", "rules-mul-2.jpg", "rules-mul-3.jpg", "rules-div-1.jpg", "rules-div-2.jpg", "rules-div-3.jpg"})
             QTest::newRow(formula) << QString::fromLatin1(formula);
     }
 

@@ -13,7 +13,10 @@
 
 namespace {
 
-QString asset(const QString &name) { return QStringLiteral(ASSETS_DIR "/") + name; }
+QString asset(const QString &name)
+{
+    return QStringLiteral(ASSETS_DIR "/") + name;
+}
 
 QByteArray readAsset(const QString &name)
 {
@@ -23,9 +26,15 @@ QByteArray readAsset(const QString &name)
     return file.readAll();
 }
 
-QImage jpeg(const QString &name) { return vcl::decodeJpeg(readAsset(name)); }
+QImage jpeg(const QString &name)
+{
+    return vcl::decodeJpeg(readAsset(name));
+}
 
-double luminance(QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); }
+double luminance(QRgb pixel)
+{
+    return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
+}
 
 // The mean of `measure` over the pixels of `area`.
 double mean(const QImage &image, const QRect &area, const std::function<double(QRgb)> &measure)
@@ -69,7 +78,10 @@ QList<IcoEntry> icoDirectory(QDataStream &in)
     return entries;
 }
 
-int rowBytes(int width, int bits) { return (width * bits + 31) / 32 * 4; }
+int rowBytes(int width, int bits)
+{
+    return (width * bits + 31) / 32 * 4;
+}
 
 }  // namespace
 
@@ -108,9 +120,8 @@ private slots:
         QList<QPair<int, int>> found;
         for (const IcoEntry &entry : entries)
             found.append({entry.width, entry.bitCount});
-        const QList<QPair<int, int>> expected = {
-            {16, 4},  {24, 4},  {32, 4},  {48, 4},  {16, 8},  {24, 8},  {32, 8},  {48, 8},
-            {16, 32}, {24, 32}, {32, 32}, {48, 32}, {64, 32}, {72, 32}, {96, 32}, {128, 32}};
+        const QList<QPair<int, int>> expected = {{16, 4},  {24, 4},  {32, 4},  {48, 4},  {16, 8},  {24, 8},  {32, 8},  {48, 8},
+                                                 {16, 32}, {24, 32}, {32, 32}, {48, 32}, {64, 32}, {72, 32}, {96, 32}, {128, 32}};
         QCOMPARE(found, expected);
 
         quint32 nextOffset = 6 + 16 * quint32(entries.size());
@@ -189,8 +200,7 @@ private slots:
         auto dark = [](QRgb p) { return luminance(p) < 60 ? 1.0 : 0.0; };
         for (int y = 0; y + tile <= coins.height(); y += tile / 2)
             for (int x = 0; x + tile <= coins.width(); x += tile / 2)
-                QVERIFY2(mean(coins, QRect(x, y, tile, tile), dark) < 0.4,
-                         qPrintable(QStringLiteral("gap at %1,%2").arg(x).arg(y)));
+                QVERIFY2(mean(coins, QRect(x, y, tile, tile), dark) < 0.4, qPrintable(QStringLiteral("gap at %1,%2").arg(x).arg(y)));
     }
 
     void emblemIsDarkInRedAndOrange()

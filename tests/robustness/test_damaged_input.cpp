@@ -69,11 +69,10 @@ void expectJpegError(const std::function<QImage()> &load, const QString &error)
     }
 }
 
-const char *const kHeader =
-    "{\n"
-    "  \"Class\": \"TFormX\", \"Name\": \"FormX\", \"Unit\": \"UnitX\",\n"
-    "  \"Caption\": \"Damaged\", \"Width\": 308, \"Height\": 234,\n"
-    "  \"Controls\": [\n";
+const char *const kHeader = "{\n"
+                            "  \"Class\": \"TFormX\", \"Name\": \"FormX\", \"Unit\": \"UnitX\",\n"
+                            "  \"Caption\": \"Damaged\", \"Width\": 308, \"Height\": 234,\n"
+                            "  \"Controls\": [\n";
 
 const char *const kLabel = R"(    {"Name": "Label1", "Kind": "TLabel", "Left": 8, "Top": 8, "Caption": "Question"})";
 const char *const kButton =
@@ -261,10 +260,12 @@ void DamagedInput::tallPictureDecodedAsFarAsAsked()
     vcl::JpegDecoder cut(jpeg.left(jpeg.size() * 3 / 4));
     cut.decodeTo(100);
     QCOMPARE(cut.image().copy(top), whole.copy(top));
-    expectJpegError([&] {
-        cut.decodeTo(INT_MAX);
-        return cut.image();
-    }, QStringLiteral("Premature end of JPEG file"));
+    expectJpegError(
+        [&] {
+            cut.decodeTo(INT_MAX);
+            return cut.image();
+        },
+        QStringLiteral("Premature end of JPEG file"));
     cut.decodeTo(INT_MAX);  // nothing more, and no second error
     QVERIFY(!cut.finished());
 }
@@ -274,7 +275,8 @@ void DamagedInput::tallPictureDecodedAsFarAsAsked()
 // names it, once, the control stays empty and the program goes on.
 void DamagedInput::damagedPictureToldWhenFirstDrawn()
 {
-    const QString path = writeUnit(definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 100, "Top": 8, "AutoSize": true, "Picture": "damaged.jpg"})"}));
+    const QString path = writeUnit(definition(
+        {kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 100, "Top": 8, "AutoSize": true, "Picture": "damaged.jpg"})"}));
     QVERIFY(!path.isEmpty());
     vcl::TForm form(path, {{"Button1Click", [](TObject *) {}}});
     auto *image = form.Find<vcl::TImage>(QStringLiteral("Image1"));
@@ -291,7 +293,8 @@ void DamagedInput::damagedPictureToldWhenFirstDrawn()
     closer.start(10);
     form.show();
     QVERIFY(QTest::qWaitFor([&] { return !told.isEmpty(); }));
-    QVERIFY2(told.front().startsWith(QStringLiteral(":/assets/damaged.jpg: damaged JPEG picture: Premature end")), qPrintable(told.front()));
+    QVERIFY2(told.front().startsWith(QStringLiteral(":/assets/damaged.jpg: damaged JPEG picture: Premature end")),
+             qPrintable(told.front()));
 
     // Drawn again: nothing more is told, and nothing of the picture shows.
     const QImage drawn = image->grab().toImage();
@@ -351,17 +354,18 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("missing comma after Polish letters")
         << QByteArray(whole).replace("\"Damaged\"", QString(200, QChar(u'ż')).prepend('"').append('"').toUtf8()).replace("},\n", "}\n")
         << usual << 6 << "";
-    QTest::newRow("nested too deeply")
-        << definition({QString(kLabel).replace("\"Question\"", QString(40, '[') + QString(40, ']')), kButton}) << usual << 5 << "nested too deeply";
+    QTest::newRow("nested too deeply") << definition(
+                                              {QString(kLabel).replace("\"Question\"", QString(40, '[') + QString(40, ']')), kButton})
+                                       << usual << 5 << "nested too deeply";
     QTest::newRow("not an object") << QByteArray("[\n  1, 2\n]\n") << usual << 1 << "not a window definition";
-    QTest::newRow("unknown window property")
-        << QByteArray(whole).replace("\"Unit\": \"UnitX\"", "\"Unit\": \"UnitX\", \"Colour\": 5") << usual << 2
-        << "unknown property \"Colour\" (FormX)";
+    QTest::newRow("unknown window property") << QByteArray(whole).replace("\"Unit\": \"UnitX\"", "\"Unit\": \"UnitX\", \"Colour\": 5")
+                                             << usual << 2 << "unknown property \"Colour\" (FormX)";
     QTest::newRow("unknown kind") << definition({kLabel, kButton, R"(    {"Name": "Edit1", "Kind": "TEdit", "Left": 8, "Top": 80})"})
                                   << usual << 7 << "unknown control kind \"TEdit\" (Edit1)";
-    QTest::newRow("unknown control property") << definition({QString(kLabel).replace("\"Top\"", "\"Color\": 1, \"Top\""), kButton})
-                                              << usual << 5 << "unknown property \"Color\" (Label1)";
-    QTest::newRow("unknown font property") << definition({kButton, QString(kLabel).replace("}", ", \"Font\": {\"Name\": \"Arial\", \"Size\": 8}}")})
+    QTest::newRow("unknown control property") << definition({QString(kLabel).replace("\"Top\"", "\"Color\": 1, \"Top\""), kButton}) << usual
+                                              << 5 << "unknown property \"Color\" (Label1)";
+    QTest::newRow("unknown font property") << definition({kButton,
+                                                          QString(kLabel).replace("}", ", \"Font\": {\"Name\": \"Arial\", \"Size\": 8}}")})
                                            << usual << 6 << "unknown property \"Size\" (Label1)";
     QTest::newRow("unknown handler") << definition({kLabel, kButton}) << QStringList{} << 6 << "unknown handler Button1Click (Button1)";
     QTest::newRow("handler bound to nothing") << definition({kLabel, kButton}) << QStringList{"Button1Click", "Button2Click"} << 1
@@ -375,26 +379,33 @@ void DamagedInput::damagedDefinition_data()
     QTest::newRow("button without a size") << definition({kLabel, QString(kButton).replace("\"Width\": 75, ", "")}) << usual << 6
                                            << "Width and Height are required (Button1)";
     QTest::newRow("tab order taken twice")
-        << definition({kButton, R"(    {"Name": "Memo1", "Kind": "TMemo", "Left": 8, "Top": 80, "Width": 90, "Height": 40, "TabOrder": 0})"})
+        << definition(
+               {kButton, R"(    {"Name": "Memo1", "Kind": "TMemo", "Left": 8, "Top": 80, "Width": 90, "Height": 40, "TabOrder": 0})"})
         << usual << 6 << "TabOrder 0 is taken twice (Memo1)";
-    QTest::newRow("focusable without tab order") << definition({kLabel, QString(kButton).replace("\"TabOrder\": 0, ", "")}) << usual << 6
-                                                 << "needs a TabOrder (Button1)";
+    QTest::newRow("focusable without tab order")
+        << definition({kLabel, QString(kButton).replace("\"TabOrder\": 0, ", "")}) << usual << 6 << "needs a TabOrder (Button1)";
     QTest::newRow("unknown border style") << QByteArray(whole).replace("\"Width\": 308", "\"BorderStyle\": \"Thick\", \"Width\": 308")
                                           << usual << 2 << "unknown BorderStyle Thick";
     QTest::newRow("unknown alignment")
         << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Align": "Top", "Picture": "emblem.jpg"})"}) << usual << 6
         << "unknown Align Top (Image1)";
     QTest::newRow("unknown bevel")
-        << definition({kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "BevelOuter": "Deep"})"})
+        << definition(
+               {kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "BevelOuter": "Deep"})"})
         << usual << 6 << "unknown bevel (Panel1)";
     QTest::newRow("missing picture")
-        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})"})
+        << definition(
+               {kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})"})
         << usual << 6 << "cannot open picture :/assets/none.jpg (Image1)";
     QTest::newRow("picture damaged in its header")
-        << definition({kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged-header.jpg"})"})
+        << definition(
+               {kButton,
+                R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "damaged-header.jpg"})"})
         << usual << 6 << "Premature end of JPEG file (Image1)";
     QTest::newRow("unknown control inside a panel")
-        << definition({kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "Controls": [{"Name": "X1", "Kind": "TX"}]})"})
+        << definition(
+               {kButton,
+                R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "Controls": [{"Name": "X1", "Kind": "TX"}]})"})
         << usual << 6 << "unknown control kind \"TX\" (X1)";
 }
 
@@ -435,9 +446,11 @@ void DamagedInput::damagedQuestionList_data()
 {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("error");  // empty: accepted
-    const QString usual = R"({"Question": "1a", "AskedBy": "Label1", "Right": "Button1", "Wrong": "Label1", "Worth": "Question", "WrongTiming": "HideFirst"})";
+    const QString usual =
+        R"({"Question": "1a", "AskedBy": "Label1", "Right": "Button1", "Wrong": "Label1", "Worth": "Question", "WrongTiming": "HideFirst"})";
     QTest::newRow("intact") << usual << "";
-    QTest::newRow("unknown button") << QString(usual).replace("\"Button1\"", "\"Button9\"") << "Right names no control of the window (question 1a)";
+    QTest::newRow("unknown button") << QString(usual).replace("\"Button1\"", "\"Button9\"")
+                                    << "Right names no control of the window (question 1a)";
     QTest::newRow("unknown worth") << QString(usual).replace("\"Question\",", "\"Bonus\",") << "unknown Worth (question 1a)";
     QTest::newRow("unknown timing") << QString(usual).replace("HideFirst", "Later") << "unknown WrongTiming (question 1a)";
     QTest::newRow("unknown property") << QString(usual).replace("}", ", \"Points\": 5}") << "unknown property \"Points\" (question 1a)";
@@ -472,9 +485,12 @@ void DamagedInput::sheetMeter_data()
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QString>("meter");
     QTest::addColumn<QString>("error");  // empty: accepted
-    QTest::newRow("none") << QStringList{kLabel, kButton} << "" << "";
-    QTest::newRow("one") << QStringList{kLabel, kGauge1, kButton} << "Gauge1" << "";
-    QTest::newRow("two") << QStringList{kLabel, kGauge1, kGauge2} << "" << "UnitX.json:7: a second score meter (Gauge2)";
+    QTest::newRow("none") << QStringList{kLabel, kButton} << ""
+                          << "";
+    QTest::newRow("one") << QStringList{kLabel, kGauge1, kButton} << "Gauge1"
+                         << "";
+    QTest::newRow("two") << QStringList{kLabel, kGauge1, kGauge2} << ""
+                         << "UnitX.json:7: a second score meter (Gauge2)";
 }
 
 // A sheet's score meter is the one meter among its controls; a second one

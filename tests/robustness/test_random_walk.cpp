@@ -23,8 +23,8 @@ using vcl::Application;
 namespace {
 
 const Qt::Key kKeys[] = {
-    Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
-    Qt::Key_Enter, Qt::Key_Space,  Qt::Key_Escape, Qt::Key_A,     Qt::Key_Z,  Qt::Key_X,    Qt::Key_5,
+    Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
+    Qt::Key_Enter, Qt::Key_Space,   Qt::Key_Escape, Qt::Key_A,     Qt::Key_Z,  Qt::Key_X,    Qt::Key_5,
 };
 
 class Walk : public QObject {
@@ -34,7 +34,8 @@ public:
         for (vcl::TForm *form : Application->Forms())
             form->installEventFilter(this);
         for (const engine::Question &question : sheetdriver::questions())
-            m_pairs.push_back({sheetdriver::button(sheetdriver::nameOf(question.right)), sheetdriver::button(sheetdriver::nameOf(question.wrong)), false});
+            m_pairs.push_back({sheetdriver::button(sheetdriver::nameOf(question.right)),
+                               sheetdriver::button(sheetdriver::nameOf(question.wrong)), false});
         m_gauge = Form7->Find<vcl::TGauge>(QStringLiteral("Gauge1"));
     }
 
@@ -102,7 +103,8 @@ private:
         // closes a window returns before that window's loop has wound up.
         check(number);
         if (m_trace)
-            qInfo().noquote() << "step" << number << "on" << (top() ? top()->objectName() + " " + top()->metaObject()->className() : QString("nothing"));
+            qInfo().noquote() << "step" << number << "on"
+                              << (top() ? top()->objectName() + " " + top()->metaObject()->className() : QString("nothing"));
         act();
     }
 
@@ -167,14 +169,18 @@ private:
     {
         if (m_trace) {
             const QWidget *under = window->childAt(point);
-            note(QStringLiteral("click %1 at %2,%3 on %4").arg(window->objectName()).arg(point.x()).arg(point.y())
+            note(QStringLiteral("click %1 at %2,%3 on %4")
+                     .arg(window->objectName())
+                     .arg(point.x())
+                     .arg(point.y())
                      .arg(under ? under->objectName() + " " + under->metaObject()->className() : QString()));
         }
         QWindow *handle = window->windowHandle();
         if (!handle)
             return;
         const QPoint global = window->mapToGlobal(point);
-        qt_handleMouseEvent(handle, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier, m_timestamp += 1000);
+        qt_handleMouseEvent(handle, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                            m_timestamp += 1000);
         qt_handleMouseEvent(handle, point, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier, ++m_timestamp);
     }
 

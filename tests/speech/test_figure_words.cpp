@@ -42,7 +42,9 @@ const Case cases[] = {
      "Siódmy wierzchołek leży jedną kratkę w prawo i jedną kratkę w górę. "
      "Ósmy wierzchołek leży osiem kratek w prawo i jedną kratkę w górę. "
      "Kolejny wierzchołek leży dziewięć kratek w prawo i jedną kratkę w górę."},
-    {"NamedAmongVertices", {{"", 2, 2}, {"P", -1, 0}}, "Pierwszy wierzchołek leży dwie kratki w prawo i dwie kratki w górę. Punkt P leży jedną kratkę w lewo, na osi poziomej."},
+    {"NamedAmongVertices",
+     {{"", 2, 2}, {"P", -1, 0}},
+     "Pierwszy wierzchołek leży dwie kratki w prawo i dwie kratki w górę. Punkt P leży jedną kratkę w lewo, na osi poziomej."},
     {"Nothing", {}, ""},
 };
 

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QHash>
 #include <QTest>
 
 #include "speech/Spoken.h"
@@ -53,13 +53,12 @@ speech::SpokenSpelling spellingOf(const QString &programExpectations)
 bool namesAFullStop(const QString &spoken)
 {
     for (int i = 0; i < spoken.size(); ++i)
-        if (spoken[i] == u'.' && (i == 0 || spoken[i - 1].isSpace()
-                                  || (i + 1 < spoken.size() && !spoken[i + 1].isSpace())))
+        if (spoken[i] == u'.' && (i == 0 || spoken[i - 1].isSpace() || (i + 1 < spoken.size() && !spoken[i + 1].isSpace())))
             return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class SpokenForms : public QObject {
     Q_OBJECT

@@ -18,7 +18,9 @@
 class RunningProgram {
 public:
     explicit RunningProgram(const char *executable = programundertest::executable())
-        : m_arg0(executable), m_argv{m_arg0.data(), nullptr}, m_application(m_argc, m_argv)
+        : m_arg0(executable),
+          m_argv{m_arg0.data(), nullptr},
+          m_application(m_argc, m_argv)
     {
         vcl::Application->Initialize();
         usePolishSpeech();

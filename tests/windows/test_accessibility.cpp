@@ -11,8 +11,8 @@
 
 #include "ProgramUnderTest.h"
 #include "SheetDriver.h"
-#include "Unit10.h"
 #include "SpokenTable.h"
+#include "Unit10.h"
 #include "vcl/Accessible.h"
 
 using namespace sheetdriver;
@@ -252,8 +252,8 @@ private slots:
                 message = box->text();
                 QAccessibleInterface *alert = accessible(box);
                 heard = alert->text(QAccessible::Value);
-                boxIsModalAlert = alert->role() == QAccessible::AlertMessage && alert->state().modal
-                    && alert->text(QAccessible::Name) == box->windowTitle();
+                boxIsModalAlert = alert->role() == QAccessible::AlertMessage && alert->state().modal &&
+                                  alert->text(QAccessible::Name) == box->windowTitle();
                 // Under the box the sheet refuses presses too.
                 QAccessibleInterface *partner = accessible(button("Button2"));
                 sheetDisabled = partner->state().disabled;
@@ -306,8 +306,8 @@ private slots:
                     pictures << image->Hint;
             const bool ruleAlone = form->TabOrder().size() == 1 && qobject_cast<vcl::TMemo *>(form->TabOrder().front());
             QAccessibleInterface *hearer = form->TabOrder().empty() ? accessible(form)
-                                           : ruleAlone             ? accessible(form->TabOrder().front())
-                                                                   : nullptr;
+                                           : ruleAlone              ? accessible(form->TabOrder().front())
+                                                                    : nullptr;
             for (vcl::TMemo *memo : form->Content()->findChildren<vcl::TMemo *>())
                 QVERIFY2(!accessible(memo)->text(QAccessible::Name).isEmpty(), qPrintable(form->Name() + "." + memo->objectName()));
             if (!hearer || pictures.isEmpty())

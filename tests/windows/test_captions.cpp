@@ -157,7 +157,8 @@ void Captions::inkInsideTheFace()
     vcl::TForm *form = Application->Forms()[window];
     if (auto *label = form->Content()->findChild<vcl::TLabel *>(control)) {
         const QRect ink = captionInk(label);
-        QVERIFY2(label->rect().contains(ink), qPrintable(QStringLiteral("ink at %1 of a label %2×%3").arg(describe(ink)).arg(label->width()).arg(label->height())));
+        QVERIFY2(label->rect().contains(ink),
+                 qPrintable(QStringLiteral("ink at %1 of a label %2×%3").arg(describe(ink)).arg(label->width()).arg(label->height())));
         return;
     }
     auto *button = form->Content()->findChild<vcl::TButton *>(control);

@@ -86,7 +86,7 @@ int holesInName(const QImage &figure, QPointF disc)
 
 // Grid steps as a description says them.
 const std::map<QString, int> stepWords = {
-    {"jedną kratkę", 1}, {"dwie kratki", 2}, {"trzy kratki", 3}, {"cztery kratki", 4}, {"pięć kratek", 5},
+    {"jedną kratkę", 1}, {"dwie kratki", 2},   {"trzy kratki", 3},  {"cztery kratki", 4},   {"pięć kratek", 5},
     {"sześć kratek", 6}, {"siedem kratek", 7}, {"osiem kratek", 8}, {"dziewięć kratek", 9}, {"dziesięć kratek", 10},
 };
 
@@ -100,9 +100,9 @@ struct DescribedPoint {
 // point lies on is "na osi ...".
 QList<DescribedPoint> pointsDescribed(const QString &description)
 {
-    static const QRegularExpression sentence(QStringLiteral(
-        "Punkt (\\w) leży (?:na osi pionowej|(?<x>[\\w ]+?) w (?<across>prawo|lewo))(?: i |, )"
-        "(?:na osi poziomej|(?<y>[\\w ]+?) w (?<up>górę|dół))\\."),
+    static const QRegularExpression sentence(
+        QStringLiteral("Punkt (\\w) leży (?:na osi pionowej|(?<x>[\\w ]+?) w (?<across>prawo|lewo))(?: i |, )"
+                       "(?:na osi poziomej|(?<y>[\\w ]+?) w (?<up>górę|dół))\\."),
         QRegularExpression::UseUnicodePropertiesOption);
     const auto steps = [](const QRegularExpressionMatch &match, const QString &count, const QString &positive) {
         const QString words = match.captured(count);
@@ -173,8 +173,8 @@ void CoordinatesFigures::rightAnswersAreReadOffTheNamedFigure()
         const QList<QPoint> answer = pointsIn(caption);
         QCOMPARE(answer.size(), 1);
         const bool read = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPoint &point) {
-            return qAbs(point.at.x() - answer[0].x()) <= 0.6 && qAbs(point.at.y() - answer[0].y()) <= 0.6
-                && point.nameHoles == holesOf(caption[0]);
+            return qAbs(point.at.x() - answer[0].x()) <= 0.6 && qAbs(point.at.y() - answer[0].y()) <= 0.6 &&
+                   point.nameHoles == holesOf(caption[0]);
         });
         QVERIFY2(read, qPrintable(QStringLiteral("%1 is no point of %2").arg(caption, named)));
     }
@@ -228,9 +228,12 @@ void CoordinatesFigures::figuresAreDescribedAsDrawn()
     QCOMPARE(described.size(), drawn.size());
     for (const DescribedPoint &point : described) {
         const bool there = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPoint &disc) {
-            return qAbs(disc.at.x() - point.at.x()) <= 0.6 && qAbs(disc.at.y() - point.at.y()) <= 0.6 && disc.nameHoles == holesOf(point.name);
+            return qAbs(disc.at.x() - point.at.x()) <= 0.6 && qAbs(disc.at.y() - point.at.y()) <= 0.6 &&
+                   disc.nameHoles == holesOf(point.name);
         });
-        QVERIFY2(there, qPrintable(QStringLiteral("%1 (%2,%3) is not drawn on %4").arg(point.name).arg(point.at.x()).arg(point.at.y()).arg(caption)));
+        QVERIFY2(
+            there,
+            qPrintable(QStringLiteral("%1 (%2,%3) is not drawn on %4").arg(point.name).arg(point.at.x()).arg(point.at.y()).arg(caption)));
     }
     // Its name lists the points it shows, no more and no fewer.
     QStringList listed, names;
@@ -279,7 +282,8 @@ void CoordinatesFigures::answersSayTheNamedFigure()
             for (const QString &button : buttons) {
                 elsewhere->setFocus();
                 Form7->Find<vcl::TButton>(button)->setFocus();
-                QVERIFY2(meter->text(QAccessible::Description).contains(points), qPrintable("the score panel does not tell " + named + " at " + button));
+                QVERIFY2(meter->text(QAccessible::Description).contains(points),
+                         qPrintable("the score panel does not tell " + named + " at " + button));
             }
             // Where the focus comes back as the sheet opens again.
             elsewhere->setFocus();

@@ -94,8 +94,10 @@ void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("partner");
     QTest::addColumn<bool>("jumps");
-    QTest::newRow("hide first") << "Button16" << "Button15" << true;
-    QTest::newRow("message first") << "Button15" << "Button16" << false;
+    QTest::newRow("hide first") << "Button16"
+                                << "Button15" << true;
+    QTest::newRow("message first") << "Button15"
+                                   << "Button16" << false;
 }
 
 void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
@@ -255,8 +257,7 @@ QPointF discNear(const QImage &figure, QPointF near)
     if (solid.isEmpty())
         return {};
     const auto distance = [near](QPoint p) { return QLineF(near, p).length(); };
-    const QPoint nearest = *std::min_element(solid.begin(), solid.end(),
-                                             [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
+    const QPoint nearest = *std::min_element(solid.begin(), solid.end(), [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
     QPointF sum;
     int count = 0;
     for (const QPoint p : solid) {
@@ -296,14 +297,22 @@ void CoordinatesSheet::readingAnswersNameThePointsDrawn_data()
 {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("right");
-    QTest::newRow("1a") << "Image2" << "Button1";
-    QTest::newRow("1b") << "Image2" << "Button4";
-    QTest::newRow("1c") << "Image2" << "Button5";
-    QTest::newRow("1d") << "Image2" << "Button7";
-    QTest::newRow("3a") << "Image4" << "Button10";
-    QTest::newRow("3b") << "Image4" << "Button15";
-    QTest::newRow("3c") << "Image4" << "Button17";
-    QTest::newRow("3d") << "Image4" << "Button19";
+    QTest::newRow("1a") << "Image2"
+                        << "Button1";
+    QTest::newRow("1b") << "Image2"
+                        << "Button4";
+    QTest::newRow("1c") << "Image2"
+                        << "Button5";
+    QTest::newRow("1d") << "Image2"
+                        << "Button7";
+    QTest::newRow("3a") << "Image4"
+                        << "Button10";
+    QTest::newRow("3b") << "Image4"
+                        << "Button15";
+    QTest::newRow("3c") << "Image4"
+                        << "Button17";
+    QTest::newRow("3d") << "Image4"
+                        << "Button19";
 }
 
 void CoordinatesSheet::readingAnswersNameThePointsDrawn()
@@ -323,8 +332,8 @@ void CoordinatesSheet::specialAnswerNamesTheOutlinesVertices()
     const QImage picture = Form7->Find<vcl::TImage>("Image5")->Picture().pixels();
     // Each half of the outline is crossed by an upper and a lower side; two
     // columns per half, clear of the tick labels, give each side's line.
-    const QList<double> rows[] = {strokeCentres(picture, 75), strokeCentres(picture, 215),
-                                  strokeCentres(picture, 290), strokeCentres(picture, 420)};
+    const QList<double> rows[] = {strokeCentres(picture, 75), strokeCentres(picture, 215), strokeCentres(picture, 290),
+                                  strokeCentres(picture, 420)};
     for (const QList<double> &crossings : rows)
         QCOMPARE(crossings.size(), 2);
     const auto side = [&](int left, int right, int which) {
@@ -334,8 +343,8 @@ void CoordinatesSheet::specialAnswerNamesTheOutlinesVertices()
     const QLineF upperLeft = side(0, 1, 0), lowerLeft = side(0, 1, 1);
     const QLineF upperRight = side(2, 3, 0), lowerRight = side(2, 3, 1);
     QList<QPoint> vertices;
-    for (const auto &[one, other] : {std::pair{lowerLeft, lowerRight}, {upperLeft, lowerLeft},
-                                     {upperLeft, upperRight}, {upperRight, lowerRight}}) {
+    for (const auto &[one, other] :
+         {std::pair{lowerLeft, lowerRight}, {upperLeft, lowerLeft}, {upperLeft, upperRight}, {upperRight, lowerRight}}) {
         QPointF meet;
         QCOMPARE(one.intersects(other, &meet), QLineF::UnboundedIntersection);
         vertices.append(rounded(unitsOf(meet)));

@@ -97,7 +97,8 @@ private slots:
 
         // The loop comes round when an event posted now is handled.
         bool cameRound = false;
-        QMetaObject::invokeMethod(&window, [&cameRound] { cameRound = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&cameRound] { cameRound = true; }, Qt::QueuedConnection);
         QVERIFY(QTest::qWaitFor([&cameRound] { return cameRound; }));
         QStringList heard;
         for (QObject *control : focusTold)

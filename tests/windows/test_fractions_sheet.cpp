@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
@@ -44,8 +44,8 @@ bool white(const QImage &image, int x, int y)
 // Where the bar of the 185-pixel meter ends at each percentage: the first
 // inner column left white (columns 1 up to it are black). At 10, 15, 20 ...
 // the neighbouring formulas (width w, w - 2, rounding) draw other columns.
-const std::map<int, int> barEnds = {{0, 0},    {5, 9},     {10, 18},   {15, 27},   {20, 36},  {25, 46},
-                                    {30, 55},  {35, 64},   {50, 92},   {65, 119},  {95, 174}, {100, 184}};
+const std::map<int, int> barEnds = {{0, 0},   {5, 9},   {10, 18}, {15, 27},  {20, 36},  {25, 46},
+                                    {30, 55}, {35, 64}, {50, 92}, {65, 119}, {95, 174}, {100, 184}};
 
 // Checks the frame, the bar and that the text shows in the centre.
 void checkGauge(const QImage &image, int percent)
@@ -275,8 +275,8 @@ void FractionsSheet::wheelDoesNotScrollTheSheet()
     inSheet([] {
         Form7->SetVertScrollPosition(300);
         // Over the bare sheet, over a text box and over a button, both ways.
-        for (QWidget *target : {Form7->viewport(), static_cast<QWidget *>(Form7->Find<vcl::TMemo>("Memo1")),
-                                static_cast<QWidget *>(button("Button8"))}) {
+        for (QWidget *target :
+             {Form7->viewport(), static_cast<QWidget *>(Form7->Find<vcl::TMemo>("Memo1")), static_cast<QWidget *>(button("Button8"))}) {
             for (const int notches : {-3, 3}) {
                 const QPointF at = QRectF(target->rect()).center();
                 QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
@@ -338,10 +338,14 @@ void FractionsSheet::meterKeepsTheScoreWithinItsBounds_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("partner");
     QTest::addColumn<int>("shown");
-    QTest::newRow("right answer at the top is lost") << 100 << "Button1" << "Button2" << 100;
-    QTest::newRow("special task cut at the top") << 80 << "Button29" << "Button30" << 100;
-    QTest::newRow("wrong answer at the bottom") << 0 << "Button2" << "Button1" << 0;
-    QTest::newRow("wrong answer cut at the bottom") << 3 << "Button2" << "Button1" << 0;
+    QTest::newRow("right answer at the top is lost") << 100 << "Button1"
+                                                     << "Button2" << 100;
+    QTest::newRow("special task cut at the top") << 80 << "Button29"
+                                                 << "Button30" << 100;
+    QTest::newRow("wrong answer at the bottom") << 0 << "Button2"
+                                                << "Button1" << 0;
+    QTest::newRow("wrong answer cut at the bottom") << 3 << "Button2"
+                                                    << "Button1" << 0;
 }
 
 // The sheet adds the answer's points to the meter as they are; the meter

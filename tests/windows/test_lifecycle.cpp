@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
+#include "Program.h"
 #include "RunningProgram.h"
 #include "Unit1.h"
 #include "Unit10.h"
-#include "Program.h"
 #include "vcl/MessageBox.h"
 
 using vcl::Application;
@@ -56,9 +56,12 @@ void Lifecycle::titleFollowsTheExecutable_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/fractions-quiz" << "fractions-quiz";
-    QTest::newRow("capitals") << "/opt/FRACTIONS-QUIZ.EXE" << "Fractions-quiz";
-    QTest::newRow("first full stop") << "Coordinates.quiz.bin" << "Coordinates";
+    QTest::newRow("plain") << "/usr/bin/fractions-quiz"
+                           << "fractions-quiz";
+    QTest::newRow("capitals") << "/opt/FRACTIONS-QUIZ.EXE"
+                              << "Fractions-quiz";
+    QTest::newRow("first full stop") << "Coordinates.quiz.bin"
+                                     << "Coordinates";
 }
 
 void Lifecycle::titleFollowsTheExecutable()
@@ -97,8 +100,14 @@ void Lifecycle::closingTheMainWindowEndsTheProgram()
 {
     RunningProgram program;
     bool fellBack = false;
-    soon([] { QVERIFY(Form1->isVisible()); Form1->close(); });
-    QTimer::singleShot(10000, [&fellBack] { fellBack = true; Application->Terminate(); });
+    soon([] {
+        QVERIFY(Form1->isVisible());
+        Form1->close();
+    });
+    QTimer::singleShot(10000, [&fellBack] {
+        fellBack = true;
+        Application->Terminate();
+    });
     Application->Run();
     QVERIFY(!fellBack);
     QVERIFY(Application->Terminated());
@@ -111,7 +120,10 @@ void Lifecycle::disabledWindowIgnoresItsCloseBox()
     soon([] {
         Form1->close();  // disabled below the sheet: nothing happens
         QVERIFY(!Application->Terminated());
-        soon([] { QVERIFY(!Application->Terminated()); exerciseSheet()->close(); });
+        soon([] {
+            QVERIFY(!Application->Terminated());
+            exerciseSheet()->close();
+        });
     });
     exerciseSheet()->ShowModal();
     QVERIFY(Form1->isVisible());

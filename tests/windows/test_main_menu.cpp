@@ -3,8 +3,8 @@
 // the pictures built into each program.
 #include <QDirIterator>
 #include <QFontDatabase>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -64,7 +64,8 @@ void MainMenu::showsItsOwnTexts()
 {
     RunningProgram running(program);
     QCOMPARE(Form1->windowTitle(), QString("Zorbinek By Gorlax"));
-    QCOMPARE(QStringList({button(Form1, "Button1")->text(), button(Form1, "Button3")->text(), button(Form1, "Button2")->text()}), captions());
+    QCOMPARE(QStringList({button(Form1, "Button1")->text(), button(Form1, "Button3")->text(), button(Form1, "Button2")->text()}),
+             captions());
     auto *label = Form1->Find<vcl::TLabel>("Label1");
     QCOMPARE(label->Caption(), title);
     // Sized to the whole text, leading blanks included, once the window is
@@ -135,9 +136,12 @@ void MainMenu::enterOpensAndFocusComesBack_data()
     QTest::addColumn<int>("downs");
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("exercises") << 0 << "Button1" << "Form7";
-    QTest::newRow("rules") << 1 << "Button3" << "Form2";
-    QTest::newRow("About") << 2 << "Button2" << "AboutBox";
+    QTest::newRow("exercises") << 0 << "Button1"
+                               << "Form7";
+    QTest::newRow("rules") << 1 << "Button3"
+                           << "Form2";
+    QTest::newRow("About") << 2 << "Button2"
+                           << "AboutBox";
 }
 
 void MainMenu::enterOpensAndFocusComesBack()

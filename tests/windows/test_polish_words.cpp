@@ -24,7 +24,8 @@ namespace {
 std::set<QString> notInTheDictionary()
 {
     std::set<QString> words;
-    for (const QJsonValue &word : programundertest::readObject(QStringLiteral(SPOKEN_FORMS))["not in the dictionary"].toObject()["words"].toArray())
+    for (const QJsonValue &word :
+         programundertest::readObject(QStringLiteral(SPOKEN_FORMS))["not in the dictionary"].toObject()["words"].toArray())
         words.insert(word.toString());
     return words;
 }

@@ -23,7 +23,12 @@ struct RuleWindow {
 };
 
 const RuleWindow ruleWindows[] = {
-    {"Form3", "Button1", "Dodawanie Ulamków Zwyklych!", 908, 27, {},
+    {"Form3",
+     "Button1",
+     "Dodawanie Ulamków Zwyklych!",
+     908,
+     27,
+     {},
      {{1, "1. DODAWANIE UŁAMKÓW O TYCH SAMYCH MIANOWNIKACH."},
       {10, "2. DODAWANIE UŁAMKÓW O RÓŻNYCH MIANOWNIKACH."},
       {12, "Aby dodać dwa ułamki o różnych mianownikach, należy sprowadzi? je do "},
@@ -31,19 +36,34 @@ const RuleWindow ruleWindows[] = {
       {23, "sumę ułamków. "},
       {26, "RYSUNEK 3"},
       {27, ""}}},
-    {"Form4", "Button2", "Odejmowanie Ulamków Zwyklych!", 979, 29, {{9, 4}, {19, 4}, {28, 5}},
+    {"Form4",
+     "Button2",
+     "Odejmowanie Ulamków Zwyklych!",
+     979,
+     29,
+     {{9, 4}, {19, 4}, {28, 5}},
      {{1, "1.ODEJMOWANIE UŁAMKÓW O TYCH SAMYCH "},
       {2, "MIANOWNIKACH."},
       {11, "2. ODEJMOWANIE UŁAMKÓW O RÓZNYCH MIANOWNIKACH."},
       {24, "całości i różnicę ułamków. "},
       {28, "\t\t\t\t\t"}}},
-    {"Form5", "Button3", "Mnożenie Ulamków Zwyklych!", 909, 27, {{8, 4}, {17, 5}, {26, 5}},
+    {"Form5",
+     "Button3",
+     "Mnożenie Ulamków Zwyklych!",
+     909,
+     27,
+     {{8, 4}, {17, 5}, {26, 5}},
      {{1, "1.MNOŻENIE UŁAMKA PRZEZ UŁAMEK."},
       {10, "2. MNOŻENIE UŁAMKA PRZEZ LICZBĘ CAŁKOWITĄ."},
       {22, "zamienić ją na ułamek niewłaściwy i wykonać mnożenie. "},
       {25, ""},
       {26, "RYSUNEK 3\t\t\t\t\t"}}},
-    {"Form6", "Button4", "Dzielenie Ulamków Zwyklych!", 925, 31, {{9, 4}, {18, 3}, {30, 4}},
+    {"Form6",
+     "Button4",
+     "Dzielenie Ulamków Zwyklych!",
+     925,
+     31,
+     {{9, 4}, {18, 3}, {30, 4}},
      {{1, "1.DZIELENIE UŁAMKA PRZEZ UŁAMEK."},
       {5, "odwrotność drugiego ułamka. "},
       {8, "Rysunek 1"},
@@ -228,15 +248,24 @@ void RulesWindows::formulasShowAtTheirSizes_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<QSize>("shown");
-    QTest::newRow("Form3 Image2 squeezed") << "Form3" << "Image2" << QSize(296, 141) << QSize(289, 122);
-    QTest::newRow("Form3 Image4 widened") << "Form3" << "Image4" << QSize(192, 99) << QSize(289, 97);
-    QTest::newRow("Form4 Image3 stretched") << "Form4" << "Image3" << QSize(272, 104) << QSize(281, 113);
-    QTest::newRow("Form5 Image2 auto-sized") << "Form5" << "Image2" << QSize(195, 101) << QSize(195, 101);
-    QTest::newRow("Form5 Image3 auto-sized") << "Form5" << "Image3" << QSize(166, 88) << QSize(166, 88);
-    QTest::newRow("Form5 Image4 auto-sized") << "Form5" << "Image4" << QSize(353, 84) << QSize(353, 84);
-    QTest::newRow("Form6 Image2 auto-sized") << "Form6" << "Image2" << QSize(215, 100) << QSize(215, 100);
-    QTest::newRow("Form6 Image3 auto-sized") << "Form6" << "Image3" << QSize(189, 88) << QSize(189, 88);
-    QTest::newRow("Form6 Image4 squeezed") << "Form6" << "Image4" << QSize(496, 84) << QSize(416, 84);
+    QTest::newRow("Form3 Image2 squeezed") << "Form3"
+                                           << "Image2" << QSize(296, 141) << QSize(289, 122);
+    QTest::newRow("Form3 Image4 widened") << "Form3"
+                                          << "Image4" << QSize(192, 99) << QSize(289, 97);
+    QTest::newRow("Form4 Image3 stretched") << "Form4"
+                                            << "Image3" << QSize(272, 104) << QSize(281, 113);
+    QTest::newRow("Form5 Image2 auto-sized") << "Form5"
+                                             << "Image2" << QSize(195, 101) << QSize(195, 101);
+    QTest::newRow("Form5 Image3 auto-sized") << "Form5"
+                                             << "Image3" << QSize(166, 88) << QSize(166, 88);
+    QTest::newRow("Form5 Image4 auto-sized") << "Form5"
+                                             << "Image4" << QSize(353, 84) << QSize(353, 84);
+    QTest::newRow("Form6 Image2 auto-sized") << "Form6"
+                                             << "Image2" << QSize(215, 100) << QSize(215, 100);
+    QTest::newRow("Form6 Image3 auto-sized") << "Form6"
+                                             << "Image3" << QSize(189, 88) << QSize(189, 88);
+    QTest::newRow("Form6 Image4 squeezed") << "Form6"
+                                           << "Image4" << QSize(496, 84) << QSize(416, 84);
 }
 
 void RulesWindows::formulasShowAtTheirSizes()
@@ -255,7 +284,8 @@ void RulesWindows::formulasShowAtTheirSizes()
     form->show();
     const QImage painted = formula->grab().toImage().convertToFormat(QImage::Format_RGB32);
     form->hide();
-    const QImage expected = formula->Picture().pixels().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        formula->Picture().pixels().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(painted.size(), shown);
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y)

@@ -30,7 +30,8 @@ const std::vector<TextBox> &textBoxes()
 {
     static const std::vector<TextBox> boxes = [] {
         std::vector<TextBox> boxes;
-        for (const QString &file : QDir(QStringLiteral(PROGRAM_FOLDER)).entryList({QStringLiteral("Unit*.json")}, QDir::Files, QDir::Name)) {
+        for (const QString &file :
+             QDir(QStringLiteral(PROGRAM_FOLDER)).entryList({QStringLiteral("Unit*.json")}, QDir::Files, QDir::Name)) {
             const QJsonObject window = programundertest::definition(QFileInfo(file).completeBaseName());
             for (const QJsonValue &control : window["Controls"].toArray())
                 if (control["Kind"].toString() == QLatin1String("TMemo"))
@@ -125,7 +126,8 @@ void TextBoxes::everyLineShowsWhole()
         lastLine.setPosition(block.position() + layout->lineAt(layout->lineCount() - 1).textStart());
         const QRect shown = memo->cursorRect(lastLine);
         QVERIFY2(shown.bottom() < visibleHeight,
-                 qPrintable(where(box, block.blockNumber()) + QStringLiteral(" ends at %1 below the box's %2").arg(shown.bottom()).arg(visibleHeight)));
+                 qPrintable(where(box, block.blockNumber()) +
+                            QStringLiteral(" ends at %1 below the box's %2").arg(shown.bottom()).arg(visibleHeight)));
     }
     form->hide();
 }

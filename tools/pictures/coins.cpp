@@ -19,11 +19,11 @@ enum class Metal { Silver, Copper, Gold };
 struct Coin {
     QPointF centre;
     double radius;
-    bool twoColoured;   // a gold centre in a silver ring
-    Metal metal;        // of the whole face, when not two-coloured
-    double turn;        // degrees, of the figure on the face
+    bool twoColoured;  // a gold centre in a silver ring
+    Metal metal;       // of the whole face, when not two-coloured
+    double turn;       // degrees, of the figure on the face
     int value;
-    int wear;           // percent darker than new metal
+    int wear;  // percent darker than new metal
 };
 
 const QString digitFont = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
@@ -31,9 +31,12 @@ const QString digitFont = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaV
 QColor metalColour(Metal metal)
 {
     switch (metal) {
-    case Metal::Silver: return QColor(196, 198, 204);
-    case Metal::Copper: return QColor(190, 108, 58);
-    case Metal::Gold: return QColor(214, 176, 64);
+    case Metal::Silver:
+        return QColor(196, 198, 204);
+    case Metal::Copper:
+        return QColor(190, 108, 58);
+    case Metal::Gold:
+        return QColor(214, 176, 64);
     }
     return {};
 }

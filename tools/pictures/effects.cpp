@@ -15,10 +15,9 @@ void paintBevel(QPainter &painter, const QRect &rect, int width, const QColor &l
     const int left = rect.left(), top = rect.top();
     const int right = rect.right() + 1, bottom = rect.bottom() + 1;
     const int w = width;
-    const QPolygon topLeft({{left, top}, {right, top}, {right - w, top + w}, {left + w, top + w},
-                            {left + w, bottom - w}, {left, bottom}});
-    const QPolygon bottomRight({{right, top}, {right, bottom}, {left, bottom}, {left + w, bottom - w},
-                                {right - w, bottom - w}, {right - w, top + w}});
+    const QPolygon topLeft({{left, top}, {right, top}, {right - w, top + w}, {left + w, top + w}, {left + w, bottom - w}, {left, bottom}});
+    const QPolygon bottomRight(
+        {{right, top}, {right, bottom}, {left, bottom}, {left + w, bottom - w}, {right - w, bottom - w}, {right - w, top + w}});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);

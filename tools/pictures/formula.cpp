@@ -60,10 +60,8 @@ Box fraction(const Box &numerator, const Box &denominator, qreal gap)
     Box result;
     result.width = width;
     result.ink.addRect(QRectF(0, minus.top(), width, minus.height()));
-    result.ink.addPath(numerator.ink.translated((width - numerator.width) / 2,
-                                                minus.top() - gap - numerator.descent()));
-    result.ink.addPath(denominator.ink.translated((width - denominator.width) / 2,
-                                                  minus.bottom() + gap + denominator.ascent()));
+    result.ink.addPath(numerator.ink.translated((width - numerator.width) / 2, minus.top() - gap - numerator.descent()));
+    result.ink.addPath(denominator.ink.translated((width - denominator.width) / 2, minus.bottom() + gap + denominator.ascent()));
     return result;
 }
 
@@ -121,14 +119,8 @@ public:
 private:
     const Token &peek() const { return tokens_[position_]; }
     const Token &take() { return tokens_[position_++]; }
-    [[noreturn]] void fail() const
-    {
-        throw std::invalid_argument("cannot read the formula at \"" + peek().text.toStdString() + '"');
-    }
-    bool atSymbol(QStringView symbols) const
-    {
-        return peek().kind == Token::Symbol && symbols.contains(peek().text);
-    }
+    [[noreturn]] void fail() const { throw std::invalid_argument("cannot read the formula at \"" + peek().text.toStdString() + '"'); }
+    bool atSymbol(QStringView symbols) const { return peek().kind == Token::Symbol && symbols.contains(peek().text); }
 
     // term (operator term)*
     Box expression()

@@ -13,8 +13,8 @@ namespace pictures::math {
 
 // Lengths are in units of the capital height, 100 units.
 struct FormulaStyle {
-    qreal spacing = 1;   // scales every gap around operators and in mixed numbers
-    qreal barGap = 16;   // between a fraction bar and its numerator or denominator
+    qreal spacing = 1;  // scales every gap around operators and in mixed numbers
+    qreal barGap = 16;  // between a fraction bar and its numerator or denominator
 };
 
 // The formula's outline with the baseline at y = 0. Throws

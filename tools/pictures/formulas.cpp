@@ -60,8 +60,7 @@ FormulaStyle styleFor(const QString &formula, qreal aspect)
     const QSizeF spaced = outlineSize(formula, style);
     const qreal unspaced = outlineSize(formula, {0, style.barGap}).width();
     if (spaced.width() > unspaced)
-        style.spacing = qBound(kLeastSpacing, (aspect * spaced.height() - unspaced) / (spaced.width() - unspaced),
-                               kMostSpacing);
+        style.spacing = qBound(kLeastSpacing, (aspect * spaced.height() - unspaced) / (spaced.width() - unspaced), kMostSpacing);
     return style;
 }
 
@@ -94,8 +93,8 @@ QImage drawFormula(const QString &formula, QSize size)
 void drawFormulaPictures(const QString &folder)
 {
     for (const FormulaPicture &picture : kFormulas)
-        saveJpeg(drawFormula(QString::fromUtf16(picture.formula), picture.size), folder,
-                 QString::fromLatin1(picture.file), Detail::LineDrawing);
+        saveJpeg(drawFormula(QString::fromUtf16(picture.formula), picture.size), folder, QString::fromLatin1(picture.file),
+                 Detail::LineDrawing);
 }
 
 }  // namespace pictures::math

@@ -38,12 +38,9 @@ void drawAxes(QPainter &painter)
     painter.fillRect(QRectF(axisX - 1, kAxisHeadLength - 1, 2, kHeight), kAxis);
 
     QPainterPath heads;
-    heads.addPolygon(QPolygonF{{kWidth, axisY},
-                               {kWidth - kAxisHeadLength, axisY - kAxisHeadHalfWidth},
-                               {kWidth - kAxisHeadLength, axisY + kAxisHeadHalfWidth}});
-    heads.addPolygon(QPolygonF{{axisX, 0},
-                               {axisX - kAxisHeadHalfWidth, kAxisHeadLength},
-                               {axisX + kAxisHeadHalfWidth, kAxisHeadLength}});
+    heads.addPolygon(QPolygonF{
+        {kWidth, axisY}, {kWidth - kAxisHeadLength, axisY - kAxisHeadHalfWidth}, {kWidth - kAxisHeadLength, axisY + kAxisHeadHalfWidth}});
+    heads.addPolygon(QPolygonF{{axisX, 0}, {axisX - kAxisHeadHalfWidth, kAxisHeadLength}, {axisX + kAxisHeadHalfWidth, kAxisHeadLength}});
     painter.fillPath(heads, kAxis);
 
     painter.fillPath(centredOn(textPath(QStringLiteral("x"), Face::Letter, 12), {493.5, 195.5}), kAxis);

@@ -27,13 +27,12 @@ struct Figure {
 
 // Rysunek 3 and Rysunek 4 show the same points, so both windows read figure-3.jpg.
 const Figure kFigures[] = {
-    {"figure-1.jpg", {{'A', {346, 84}, Side::Right}, {'B', {403, 371}, Side::Right},
-                      {'C', {200, 334}, Side::Left}, {'D', {49, 131}, Side::Left}}},
+    {"figure-1.jpg",
+     {{'A', {346, 84}, Side::Right}, {'B', {403, 371}, Side::Right}, {'C', {200, 334}, Side::Left}, {'D', {49, 131}, Side::Left}}},
     // The points that task 2 states: A (-5, 1), B (-3, 3), C (1, 3).
-    {"figure-2.jpg", {{'A', {125, 188}, Side::Left}, {'B', {175, 147}, Side::Left},
-                      {'C', {275, 147}, Side::Right}}},
-    {"figure-3.jpg", {{'A', {153, 47}, Side::Right}, {'B', {84, 348}, Side::Right},
-                      {'C', {373, 289}, Side::Left}, {'D', {291, 127}, Side::Left}}},
+    {"figure-2.jpg", {{'A', {125, 188}, Side::Left}, {'B', {175, 147}, Side::Left}, {'C', {275, 147}, Side::Right}}},
+    {"figure-3.jpg",
+     {{'A', {153, 47}, Side::Right}, {'B', {84, 348}, Side::Right}, {'C', {373, 289}, Side::Left}, {'D', {291, 127}, Side::Left}}},
     {"figure-5.jpg", {{'A', {179, 126}, Side::Right}, {'B', {463, 373}, Side::Right}}},
 };
 
@@ -44,8 +43,7 @@ const QPoint kSpecialOutline[] = {{41, 74}, {248, 168}, {434, 105}, {247, 292}};
 const QColor kNoteInk{70, 72, 70};
 
 // A line of text whose ink starts at column `left`, standing on `baseline`.
-void drawLine(QPainter &painter, const QString &text, qreal capHeight, qreal left, qreal baseline,
-              const QColor &colour)
+void drawLine(QPainter &painter, const QString &text, qreal capHeight, qreal left, qreal baseline, const QColor &colour)
 {
     QPainterPath path = textPath(text, Face::Upright, capHeight);
     path.translate(left - path.boundingRect().left(), baseline);

@@ -10,11 +10,20 @@ namespace {
 
 constexpr int directorySize = 6, entrySize = 16, headerSize = 40;
 
-bool opaque(QRgb pixel) { return qAlpha(pixel) >= 128; }
+bool opaque(QRgb pixel)
+{
+    return qAlpha(pixel) >= 128;
+}
 
-int rowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+int rowBytes(int width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
-int paletteSize(int bitsPerPixel) { return bitsPerPixel <= 8 ? (1 << bitsPerPixel) * 4 : 0; }
+int paletteSize(int bitsPerPixel)
+{
+    return bitsPerPixel <= 8 ? (1 << bitsPerPixel) * 4 : 0;
+}
 
 int dataSize(int size, int bitsPerPixel)
 {
@@ -35,9 +44,9 @@ QImage indexed(const QImage &argb, const QList<QRgb> &palette)
 
 void writeHeader(QDataStream &out, int size, int bitsPerPixel)
 {
-    out << quint32(headerSize) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(bitsPerPixel)
-        << quint32(0) << quint32(dataSize(size, bitsPerPixel) - headerSize - paletteSize(bitsPerPixel))
-        << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    out << quint32(headerSize) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(bitsPerPixel) << quint32(0)
+        << quint32(dataSize(size, bitsPerPixel) - headerSize - paletteSize(bitsPerPixel)) << qint32(0) << qint32(0) << quint32(0)
+        << quint32(0);
 }
 
 void writeIndexedRows(QDataStream &out, const QImage &argb, int bitsPerPixel, const QList<QRgb> &palette)
@@ -102,8 +111,8 @@ QByteArray icoFile(const QList<IcoEntry> &entries)
         checkEntry(entry);
         const int size = entry.image.width();
         const int bytes = dataSize(size, entry.bitsPerPixel);
-        out << quint8(size % 256) << quint8(size % 256) << quint8(entry.bitsPerPixel == 4 ? 16 : 0) << quint8(0)
-            << quint16(1) << quint16(entry.bitsPerPixel) << quint32(bytes) << quint32(offset);
+        out << quint8(size % 256) << quint8(size % 256) << quint8(entry.bitsPerPixel == 4 ? 16 : 0) << quint8(0) << quint16(1)
+            << quint16(entry.bitsPerPixel) << quint32(bytes) << quint32(offset);
         offset += bytes;
     }
     for (const IcoEntry &entry : entries) {

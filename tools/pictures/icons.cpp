@@ -20,10 +20,9 @@ namespace {
 // golds of the star, its brown outline.
 QList<QRgb> leafAndStarColours()
 {
-    return {qRgb(0, 0, 0),       qRgb(20, 60, 15),    qRgb(35, 95, 25),    qRgb(50, 130, 35),
-            qRgb(70, 160, 45),   qRgb(100, 190, 65),  qRgb(150, 215, 100), qRgb(120, 55, 0),
-            qRgb(170, 90, 10),   qRgb(225, 140, 10),  qRgb(250, 185, 20),  qRgb(255, 215, 70),
-            qRgb(255, 240, 140), qRgb(90, 90, 100),   qRgb(180, 180, 180), qRgb(255, 255, 255)};
+    return {qRgb(0, 0, 0),       qRgb(20, 60, 15),  qRgb(35, 95, 25),    qRgb(50, 130, 35),  qRgb(70, 160, 45),  qRgb(100, 190, 65),
+            qRgb(150, 215, 100), qRgb(120, 55, 0),  qRgb(170, 90, 10),   qRgb(225, 140, 10), qRgb(250, 185, 20), qRgb(255, 215, 70),
+            qRgb(255, 240, 140), qRgb(90, 90, 100), qRgb(180, 180, 180), qRgb(255, 255, 255)};
 }
 
 // A 6×6×6 colour cube (black first) and a ramp of greys.
@@ -58,8 +57,7 @@ void paintIconLeaf(QPainter &painter, double size)
     LeafShape shape = vineLeaf;
     if (size < 32)
         shape.toothDepth = 0.0;
-    LeafPlacement leaf{.stalk = QPointF(size * 0.48, size * 0.64), .radius = size * 0.5, .angle = -12.0,
-                       .colour = QColor(60, 160, 40)};
+    LeafPlacement leaf{.stalk = QPointF(size * 0.48, size * 0.64), .radius = size * 0.5, .angle = -12.0, .colour = QColor(60, 160, 40)};
     paintLeaf(painter, shape, leaf);
 }
 

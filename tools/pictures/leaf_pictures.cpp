@@ -10,15 +10,20 @@ namespace {
 
 // Small, deeply cut and sharply toothed leaves in middling greens.
 const LeafCarpet serratedCarpet{
-    .shape = {.lobes = 5, .lobeDepth = 0.45, .cutSharpness = 1.6, .teethPerLobe = 5, .toothDepth = 0.12,
-              .baseNotch = 0.85, .lobeSpread = 0.85, .taper = 0.35},
+    .shape = {.lobes = 5,
+              .lobeDepth = 0.45,
+              .cutSharpness = 1.6,
+              .teethPerLobe = 5,
+              .toothDepth = 0.12,
+              .baseNotch = 0.85,
+              .lobeSpread = 0.85,
+              .taper = 0.35},
     .minRadius = 26.0,
     .maxRadius = 46.0,
     .coverage = 4.0,
     .ground = QColor(18, 48, 14),
-    .colour = [](Random &random) {
-        return QColor::fromHsvF(random.between(0.24, 0.32), random.between(0.6, 0.85), random.between(0.42, 0.7));
-    },
+    .colour =
+        [](Random &random) { return QColor::fromHsvF(random.between(0.24, 0.32), random.between(0.6, 0.85), random.between(0.42, 0.7)); },
 };
 
 // Larger vine leaves from deep green to light yellow-green.
@@ -28,10 +33,11 @@ const LeafCarpet vineCarpet{
     .maxRadius = 58.0,
     .coverage = 5.0,
     .ground = QColor(20, 55, 18),
-    .colour = [](Random &random) {
-        const double t = random.unit();
-        return QColor::fromHsvF(0.33 - 0.12 * t, 0.85 - 0.2 * t, 0.3 + 0.55 * t);
-    },
+    .colour =
+        [](Random &random) {
+            const double t = random.unit();
+            return QColor::fromHsvF(0.33 - 0.12 * t, 0.85 - 0.2 * t, 0.3 + 0.55 * t);
+        },
 };
 
 // A yellowish light left of the centre fading into darkness at the edges.

@@ -25,8 +25,7 @@ double outlineRadius(const LeafShape &shape, double u)
     const double toothPhase = phase * shape.teethPerLobe;
     const double tooth = std::pow(toothPhase - std::floor(toothPhase), 1.5);
     const double notch = std::exp(-std::pow((1.0 - side) / 0.12, 2.0));
-    return envelope * (1.0 - shape.lobeDepth * cut) * (1.0 + shape.toothDepth * tooth) *
-           (1.0 - shape.baseNotch * notch);
+    return envelope * (1.0 - shape.lobeDepth * cut) * (1.0 + shape.toothDepth * tooth) * (1.0 - shape.baseNotch * notch);
 }
 
 // Directions (u values) of the lobe tips, for the veins.

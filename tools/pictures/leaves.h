@@ -21,16 +21,22 @@ struct LeafShape {
     double lobeDepth = 0.3;     // how far the cuts between lobes reach in, share of the radius
     double cutSharpness = 1.0;  // 1 gives pointed lobes and round cuts, higher gives round lobes
     int teethPerLobe = 0;
-    double toothDepth = 0.0;    // share of the radius
-    double baseNotch = 0.6;     // how deep the cut at the stalk is
-    double length = 1.0;        // stretch along the midrib
-    double lobeSpread = 1.0;    // below 1 gathers the lobes towards the tip
-    double taper = 0.58;        // how much shorter the lobes beside the stalk are than the tip
+    double toothDepth = 0.0;  // share of the radius
+    double baseNotch = 0.6;   // how deep the cut at the stalk is
+    double length = 1.0;      // stretch along the midrib
+    double lobeSpread = 1.0;  // below 1 gathers the lobes towards the tip
+    double taper = 0.58;      // how much shorter the lobes beside the stalk are than the tip
 };
 
 // A vine leaf: five broad, finely toothed lobes and a deep cut at the stalk.
-inline constexpr LeafShape vineLeaf{.lobes = 5, .lobeDepth = 0.4, .cutSharpness = 2.0, .teethPerLobe = 4,
-                                    .toothDepth = 0.06, .baseNotch = 0.85, .lobeSpread = 0.85, .taper = 0.3};
+inline constexpr LeafShape vineLeaf{.lobes = 5,
+                                    .lobeDepth = 0.4,
+                                    .cutSharpness = 2.0,
+                                    .teethPerLobe = 4,
+                                    .toothDepth = 0.06,
+                                    .baseNotch = 0.85,
+                                    .lobeSpread = 0.85,
+                                    .taper = 0.3};
 
 // Where and how one leaf lies; `angle` in degrees turns the tip clockwise from up.
 struct LeafPlacement {

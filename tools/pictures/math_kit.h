@@ -21,7 +21,10 @@ QPainterPath textPath(const QString &text, Face face, qreal capHeight);
 QPainterPath centredOn(const QPainterPath &path, QPointF centre);
 
 // The pixel (column, row) as a point at the middle of that pixel.
-inline QPointF pixelCentre(int column, int row) { return {column + 0.5, row + 0.5}; }
+inline QPointF pixelCentre(int column, int row)
+{
+    return {column + 0.5, row + 0.5};
+}
 
 void drawGridFigures(const QString &folder);
 void drawFormulaPictures(const QString &folder);

@@ -254,11 +254,14 @@ class Desktop:
 
     # Commands on this display.
 
-    def x(self, *command, check=True):
+    def _run(self, command):
         try:
-            result = subprocess.run(command, env=self.env, capture_output=True, timeout=COMMAND_TIMEOUT)
+            return subprocess.run(command, env=self.env, capture_output=True, timeout=COMMAND_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise self._stalled(f"{command[0]} got no answer within {COMMAND_TIMEOUT} s") from None
+
+    def x(self, *command, check=True):
+        result = self._run(command)
         if check and result.returncode != 0:
             self._check_not_lost(f"{command[0]} failed")
             raise Failure(f"{' '.join(command)}: {result.stderr.decode(errors='replace').strip()}")
@@ -350,10 +353,27 @@ class Desktop:
         # It builds every window with all its pictures before showing one.
         self.main_window = self.wait_for_window(MENU_TITLE)
 
+    def search(self, *criteria):
+        """The windows xdotool finds by CRITERIA. It ends with exit code 1
+        when it finds none, and also when a window went while it walked the
+        window tree (an X error it prints, BadWindow): that walk saw only
+        part of the tree, so the tree is walked again. A box the program has
+        hidden, and destroys only when it next gets the processor, must not
+        make the program's other windows look gone. Any other failure (the
+        display gone) finds none, and the wait that asked says why."""
+        command = ["xdotool", "search", *criteria]
+        begun = time.monotonic()
+        while True:
+            result = self._run(command)
+            error = result.stderr.decode(errors="replace")
+            if "BadWindow" not in error:
+                return [int(line) for line in result.stdout.split()] if result.returncode == 0 else []
+            if time.monotonic() - begun > COMMAND_TIMEOUT:
+                raise self._stalled(f"{' '.join(command)} met a window going on every walk for {COMMAND_TIMEOUT} s: {error.strip()}")
+
     def windows(self):
         """The program's windows that are on the screen."""
-        output = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), check=False)
-        return [int(line) for line in output.split()]
+        return self.search("--onlyvisible", "--pid", str(self.program.pid))
 
     def title(self, window):
         output = self.x("xprop", "-id", str(window), "-notype", "_NET_WM_NAME", check=False)

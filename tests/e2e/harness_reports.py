@@ -3,7 +3,8 @@ place: a wait for what can no longer come gives up at once and says why, a
 wait that runs out says what the program, the X server and the window
 manager were doing, and both keep the program's output beside the report.
 And a window manager slow to start: the program is started only once it
-takes requests, so that its main menu is shown.
+takes requests, so that its main menu is shown. And windows that go while
+the harness looks for the program's: the program's are still found.
 Usage: harness_reports.py EXECUTABLE"""
 
 import os
@@ -15,6 +16,9 @@ import time
 from desktop import MENU_TITLE, PATIENCE, Desktop, Failure, Stalled
 
 SHORT = 1  # a deadline that must pass
+# Looks for the program's windows while others come and go: of as many
+# searches without the walk made again, about every second one finds none.
+LOOKS = 100
 
 
 def kill_server(desktop):
@@ -85,6 +89,22 @@ def shown_after_slow_start(executable):
         slow.close_program()
 
 
+def found_while_others_go(executable):
+    """A search for the program's windows that meets a window going finds
+    them all the same, never none: the main menu, through every look."""
+    with Desktop("harness-windows-going") as desktop:
+        desktop.start(executable)
+        desktop.spawn([sys.executable, "-B", os.path.join(os.path.dirname(os.path.abspath(__file__)), "passing_windows.py")],
+                      "passing.log", env=desktop.env)
+        log = os.path.join(desktop.work, "passing.log")
+        desktop.wait_until("windows coming and going", lambda: os.path.getsize(log) > 0)
+        for look in range(LOOKS):
+            found = desktop.windows()
+            if found != [desktop.main_window]:
+                raise Failure(f"look {look + 1} of {LOOKS} found {found} rather than the main menu {desktop.main_window:#x}")
+        desktop.close_program()
+
+
 def main(executable):
     for name, command, meanwhile, deadline, said in CASES:
         report = failure_of(name, command, meanwhile, deadline)
@@ -94,6 +114,8 @@ def main(executable):
         print(f"{name}: {report.splitlines()[0]}")
     shown_after_slow_start(executable)
     print("a window manager slow to start: the main menu shown")
+    found_while_others_go(executable)
+    print(f"windows coming and going: the main menu found in each of {LOOKS} looks")
 
 
 if __name__ == "__main__":

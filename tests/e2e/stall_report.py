@@ -69,7 +69,7 @@ def process_state(name, process):
 def bounded(command, env, timeout=ANSWER_WITHIN, found_nothing=()):
     """(output, seconds taken), or (None, reason) when COMMAND could not
     run, failed or did not answer in time. An exit code in FOUND_NOTHING
-    means an empty answer."""
+    with nothing on the error output means an empty answer."""
     begun = time.monotonic()
     try:
         result = subprocess.run(command, env=env, capture_output=True, timeout=timeout)
@@ -77,7 +77,7 @@ def bounded(command, env, timeout=ANSWER_WITHIN, found_nothing=()):
         return None, f"no answer within {timeout} s"
     except OSError as error:
         return None, str(error)
-    if result.returncode in found_nothing:
+    if result.returncode in found_nothing and not result.stderr.strip():
         return "", time.monotonic() - begun
     if result.returncode != 0:
         return None, f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}"

@@ -63,9 +63,7 @@ class WineDesktop(Desktop):
     def all_windows(self, only_visible=False):
         """The program's top-level windows, all or those on the screen."""
         visible = ["--onlyvisible"] if only_visible else []
-        output = self.x("xdotool", "search", *visible, "--classname", "^" + re.escape(self.executable_class) + "$",
-                        check=False)
-        return [int(line) for line in output.split()]
+        return self.search(*visible, "--classname", "^" + re.escape(self.executable_class) + "$")
 
     def windows(self):
         return self.all_windows(only_visible=True)

@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "speech/PolishNumbers.h"
+
 namespace engine {
 namespace {
 
 // What an answer gives or takes, and the words that tell the pupil; the
-// points are written into the words where "%d" stands.
+// points, with the noun their number asks for, are written into the words
+// where "%s" stands.
 struct Outcome {
     int change;
     std::string_view words;
@@ -20,18 +23,18 @@ struct Scoring {
     Outcome wrong;
 };
 
-constexpr Outcome lostFive = {-5, "Nie! Straciles %d punktów!"};
+constexpr Outcome lostFive = {-5, "Nie! Straciles %s!"};
 
 // The scoring table: every point value and its wording, once.
 constexpr Scoring scoring[] = {
-    {Worth::Question, "Question", {+5, "Tak! Brawo otrzymales %d punktów!"}, lostFive},
-    {Worth::SpecialTask, "SpecialTask", {+30, "Tak! Brawo otrzymales %d punktów za zadanie specjalne!!"}, lostFive},
+    {Worth::Question, "Question", {+5, "Tak! Brawo otrzymales %s!"}, lostFive},
+    {Worth::SpecialTask, "SpecialTask", {+30, "Tak! Brawo otrzymales %s za zadanie specjalne!!"}, lostFive},
 };
 
 std::string told(const Outcome &outcome)
 {
     std::string text(outcome.words);
-    text.replace(text.find("%d"), 2, std::to_string(std::abs(outcome.change)));
+    text.replace(text.find("%s"), 2, pointsTold(unsigned(std::abs(outcome.change))));
     return text;
 }
 
@@ -44,6 +47,20 @@ const Scoring &scoringOf(Worth worth)
 }
 
 }  // namespace
+
+std::string pointsTold(unsigned points)
+{
+    std::string told = std::to_string(points) + ' ';
+    switch (speech::polishCountForm(points)) {
+    case speech::CountForm::One:
+        return told + "punkt";
+    case speech::CountForm::Few:
+        return told + "punkty";
+    case speech::CountForm::Many:
+        break;
+    }
+    return told + "punktów";
+}
 
 bool worthNamed(std::string_view name, Worth &worth)
 {

@@ -27,6 +27,10 @@ struct Question {
     Timing wrongTiming = Timing::MessageFirst;
 };
 
+// A number of points as a message tells it, the noun agreeing with the
+// number: "1 punkt", "4 punkty", "5 punktów".
+std::string pointsTold(unsigned points);
+
 // The names a definition uses for worths and timings; false if unknown.
 bool worthNamed(std::string_view name, Worth &worth);
 bool timingNamed(std::string_view name, Timing &timing);

@@ -20,7 +20,7 @@ from gi.repository import GLib  # noqa: E402
 
 from desktop import MENU_TITLE, PATIENCE, Failure, run  # noqa: E402
 from scenarios import BOX_TITLE, SHEET_TITLE, expected, shown_text, window_definition  # noqa: E402
-from scoring import LOWEST, QUESTION, score_after  # noqa: E402
+from scoring import HIGHEST, LOWEST, QUESTION, score_after  # noqa: E402
 from spoken import spoken, told  # noqa: E402
 
 SCORE_LABEL = "Twoje wyniki :"
@@ -92,7 +92,7 @@ def expected_lines(window, program, modal=False, sensitive=True):
         if kind == "TGauge":
             label = spoken(labels[name]["Caption"])
             progress = control.get("Progress", 0)
-            text, details = label, [f"value {progress} of 0-100", f"labelled by {quoted([label])}"]
+            text, details = label, [f"value {progress} of {LOWEST}-{HIGHEST}", f"labelled by {quoted([label])}"]
         elif kind == "TImage":
             text = control["Hint"]
         elif kind == "TMemo":

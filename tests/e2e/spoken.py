@@ -1,7 +1,8 @@
 """What a screen reader is to say for a visible text, from the tables of
 spoken forms written by hand, which the C++ tests read too: the shared one
-(tests/speech/spoken-forms.json) and each program's own texts ("spoken
-forms" in the tests.json of its folder)."""
+(tests/speech/spoken-forms.json), the messages of the scoring rule ("spoken
+forms" in tests/scoring.json) and each program's own texts ("spoken forms"
+in the tests.json of its folder)."""
 
 import glob
 import json
@@ -19,7 +20,9 @@ NOT_IN_THE_DICTIONARY = set(_table["not in the dictionary"]["words"])
 # What is said where nothing shown says it: once no question is left.
 NO_QUESTION_LEFT = _table["said of no visible text"]["no question left"]
 FORMS = {visible: spoken for group in _table["forms"].values() for visible, spoken in group.items()}
-for _expectations in glob.glob(os.path.join(os.path.dirname(TABLE), "..", "..", "*", "tests.json")):
+_others = [os.path.join(os.path.dirname(TABLE), "..", "scoring.json")]
+_others += glob.glob(os.path.join(os.path.dirname(TABLE), "..", "..", "*", "tests.json"))
+for _expectations in _others:
     with open(_expectations, encoding="utf-8") as file:
         FORMS.update(json.load(file).get("spoken forms", {}))
 
@@ -28,7 +31,7 @@ def spoken(visible):
     """The spoken form of VISIBLE; a text the table lacks is a fault of the
     test, reported at once."""
     if visible not in FORMS:
-        raise KeyError(f'no spoken form of "{visible}" in {TABLE} or a program\'s tests.json')
+        raise KeyError(f'no spoken form of "{visible}" in {TABLE}, tests/scoring.json or a program\'s tests.json')
     return FORMS[visible]
 
 

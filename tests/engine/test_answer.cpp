@@ -1,6 +1,6 @@
 // The answer operation alone: what each button of a question gives or
 // takes and what the pupil is told, as the tests' scoring table says, and
-// in which order.
+// in which order; and how a message tells any number of points.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -78,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
              special.wrongMessage,
              {score, message, hide}}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+// Whatever a worth gives or takes, the noun "punkt" agrees with the number
+// the message tells.
+TEST(Answering, TellsPointsWithTheNounTheirNumberAsksFor)
+{
+    for (const scoringtable::PointsTold &row : scoringtable::pointsTold)
+        EXPECT_EQ(pointsTold(unsigned(row.points)), row.told);
+}
 
 TEST(Answering, OnlyTheQuestionsOwnButtonsAnswerIt)
 {

@@ -2,11 +2,13 @@
 # it may not use, or Qt where it must stay without a toolkit:
 #   cmake -DROOT=<source folder> -P check_includes.cmake
 # The window layer knows no language, no exercise sheet and no scoring; the
-# spoken form and the scoring are plain C++, built and tested alone.
+# spoken form and the scoring are plain C++, built and tested alone, the
+# scoring taking from the spoken form's Polish grammar only the rule that
+# makes the points its messages tell agree with their noun.
 cmake_minimum_required(VERSION 3.25)
 set(our_folders engine speech vcl sheet frame fractions coordinates tests tools)
 # folder: the folders of ours it may include.
-set(allowed_engine "")
+set(allowed_engine speech)
 set(allowed_speech "")
 set(allowed_vcl "")
 set(without_qt engine speech)

@@ -23,11 +23,16 @@
 
 namespace sheetdriver {
 
-// What a question's worth gives and takes, and what the box says: the
-// tests' scoring table.
+// What a question's worth gives and takes, and what the box says: the row
+// of the tests' scoring table under the name a definition gives the worth.
 inline const scoringtable::Worth &worthOf(const engine::Question &question)
 {
-    return scoringtable::worth(question.worth == engine::Worth::SpecialTask ? "SpecialTask" : "Question");
+    for (const scoringtable::Worth &row : scoringtable::worths) {
+        engine::Worth named;
+        if (engine::worthNamed(row.name, named) && named == question.worth)
+            return row;
+    }
+    qFatal("question %s has a worth with no row in tests/scoring.json", question.name.c_str());
 }
 
 inline QString fromTable(std::string_view text)

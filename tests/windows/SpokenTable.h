@@ -1,7 +1,8 @@
 // What a screen reader is to say for a visible text, from the tables of
 // spoken forms written by hand, which the end-to-end screen reader tests
-// read too: the shared one (tests/speech/spoken-forms.json) and the
-// program's own texts ("spoken forms" in its tests.json).
+// read too: the shared one (tests/speech/spoken-forms.json), the scoring
+// rule's messages ("spoken forms" in tests/scoring.json) and the program's
+// own texts ("spoken forms" in its tests.json).
 #pragma once
 
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include "ProgramUnderTest.h"
+#include "ScoringTable.h"
 
 namespace spokentable {
 
@@ -16,18 +18,24 @@ namespace spokentable {
 // test, reported at once.
 inline QString spoken(const QString &visible)
 {
-    // The shared rows, then the program's own texts from its tests.json.
+    // The shared rows, the messages, then the program's own texts from its
+    // tests.json.
     static const QList<QJsonObject> groups = [] {
         QList<QJsonObject> groups;
         for (const QJsonValue &group : programundertest::readObject(QStringLiteral(SPOKEN_FORMS)).value("forms").toObject())
             groups << group.toObject();
+        QJsonObject messages;
+        for (const scoringtable::SpokenForm &form : scoringtable::spokenForms)
+            messages.insert(QString::fromUtf8(form.shown.data(), qsizetype(form.shown.size())),
+                            QString::fromUtf8(form.spoken.data(), qsizetype(form.spoken.size())));
+        groups << messages;
         groups << programundertest::expected().value("spoken forms").toObject();
         return groups;
     }();
     for (const QJsonObject &group : groups)
         if (group.contains(visible))
             return group.value(visible).toString();
-    qFatal("no spoken form of \"%s\" in the table or the program's tests.json", qPrintable(visible));
+    qFatal("no spoken form of \"%s\" in the table, tests/scoring.json or the program's tests.json", qPrintable(visible));
 }
 
 // Spoken texts told one after another, as a screen reader is given them:

@@ -236,8 +236,9 @@ private slots:
     {
         inSheet([] {
             QAccessibleInterface *meter = accessible(gauge());
-            QCOMPARE(meter->valueInterface()->currentValue().toInt(), 0);
-            QCOMPARE(meter->valueInterface()->maximumValue().toInt(), 100);
+            QCOMPARE(meter->valueInterface()->currentValue().toInt(), scoringtable::lowest);
+            QCOMPARE(meter->valueInterface()->minimumValue().toInt(), scoringtable::lowest);
+            QCOMPARE(meter->valueInterface()->maximumValue().toInt(), scoringtable::highest);
             announcedValues.clear();
             QString message, heard;
             bool boxIsModalAlert = false;
@@ -245,7 +246,7 @@ private slots:
             bool closed = false;
             press(accessible(button("Button1")));
             // The press is made after the client has had its answer.
-            QCOMPARE(score(), 0);
+            QCOMPARE(score(), scoringtable::lowest);
             soon([&] {
                 QMessageBox *box = openMessageBox();
                 QVERIFY(box);
@@ -266,7 +267,7 @@ private slots:
             QVERIFY(boxIsModalAlert);
             QVERIFY(sheetDisabled);
             QVERIFY(QTest::qWaitFor([] { return button("Button2")->isHidden(); }));
-            const int right = scoringtable::worth("Question").right;
+            const int right = scoringtable::scoreAfter(scoringtable::lowest, scoringtable::worth("Question").right);
             QCOMPARE(meter->valueInterface()->currentValue().toInt(), right);
             QCOMPARE(meter->text(QAccessible::Value), QStringLiteral("%1%").arg(right));
             // The box says the new score after its message.
@@ -274,7 +275,7 @@ private slots:
             // Announced where a platform bridge listens; the offscreen
             // platform has none, so nothing reaches the handler there.
             if (QAccessible::isActive())
-                QCOMPARE(announcedValues, std::vector<int>{5});
+                QCOMPARE(announcedValues, std::vector<int>{right});
 
             // A hidden button of the answered pair cannot answer again.
             QCOMPARE(pressAndSee(accessible(button("Button2"))), QStringList());

@@ -44,14 +44,27 @@ bool white(const QImage &image, int x, int y)
 // Where the bar of the 185-pixel meter ends at each percentage: the first
 // inner column left white (columns 1 up to it are black). At 10, 15, 20 ...
 // the neighbouring formulas (width w, w - 2, rounding) draw other columns.
-const std::map<int, int> barEnds = {{0, 0},   {5, 9},   {10, 18}, {15, 27},  {20, 36},  {25, 46},
+const std::map<int, int> barEnds = {{0, 1},   {5, 9},   {10, 18}, {15, 27},  {20, 36},  {25, 46},
                                     {30, 55}, {35, 64}, {50, 92}, {65, 119}, {95, 174}, {100, 184}};
+
+// The columns where the bar of `percent` may end: its own where one is
+// written, else any from the column written for the percentage below it to
+// that for the one above, so that whatever a worth adds up to is checked.
+std::pair<int, int> barEndsAt(int percent)
+{
+    const auto above = barEnds.lower_bound(percent);
+    if (above != barEnds.end() && above->first == percent)
+        return {above->second, above->second};
+    if (above == barEnds.end() || above == barEnds.begin())
+        return {-1, -1};
+    return {std::prev(above)->second, above->second};
+}
 
 // Checks the frame, the bar and that the text shows in the centre.
 void checkGauge(const QImage &image, int percent)
 {
-    QVERIFY2(barEnds.count(percent), qPrintable(QString("no bar end written for %1%").arg(percent)));
-    const int bound = barEnds.at(percent);
+    const auto [first, last] = barEndsAt(percent);
+    QVERIFY2(first >= 0, qPrintable(QString("%1% is off the meter").arg(percent)));
     QCOMPARE(image.size(), QSize(185, 33));
     const int w = image.width();
     const int h = image.height();
@@ -60,7 +73,13 @@ void checkGauge(const QImage &image, int percent)
     for (int y = 0; y < h; ++y)
         QVERIFY2(black(image, 0, y) && black(image, w - 1, y), qPrintable(QString("frame row %1").arg(y)));
 
-    // Rows 2 and h-3 lie away from the text.
+    // Rows 2 and h-3 lie away from the text. The bar ends at the first white
+    // column, which is the same in each row.
+    int bound = 1;
+    while (bound < w - 1 && black(image, bound, 1))
+        ++bound;
+    QVERIFY2(bound >= first && bound <= last,
+             qPrintable(QString("the bar ends at column %1 at %2%, not within %3..%4").arg(bound).arg(percent).arg(first).arg(last)));
     for (int y : {1, 2, h - 3, h - 2}) {
         for (int x = 1; x < w - 1; ++x) {
             const bool inBar = x < bound;
@@ -210,8 +229,8 @@ void FractionsSheet::firstOpeningShowsTheFirstButtonAndAnEmptyMeter()
     inSheet([] {
         QCOMPARE(Form7->VertScrollPosition(), 13);
         QCOMPARE(focusedName(), QString("Button1"));
-        QCOMPARE(score(), 0);
-        checkGaugeEverywhere(0);
+        QCOMPARE(score(), scoringtable::lowest);
+        checkGaugeEverywhere(scoringtable::lowest);
     });
 }
 
@@ -307,7 +326,7 @@ void FractionsSheet::everyRightAnswerAddsUp()
         }
         QCOMPARE(score(), expected);
         checkGaugeEverywhere(expected);
-        QCOMPARE(Form7->ContentExtent().height(), contentHeight());
+        QVERIFY2(contentHeightDiffers().isEmpty(), qPrintable(contentHeightDiffers()));
         QCOMPARE(Form7->verticalScrollBar()->maximum(), range);
     });
 }
@@ -338,18 +357,22 @@ void FractionsSheet::meterKeepsTheScoreWithinItsBounds_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("partner");
     QTest::addColumn<int>("shown");
-    QTest::newRow("right answer at the top is lost") << 100 << "Button1"
-                                                     << "Button2" << 100;
-    QTest::newRow("special task cut at the top") << 80 << "Button29"
-                                                 << "Button30" << 100;
-    QTest::newRow("wrong answer at the bottom") << 0 << "Button2"
-                                                << "Button1" << 0;
-    QTest::newRow("wrong answer cut at the bottom") << 3 << "Button2"
-                                                    << "Button1" << 0;
+    using scoringtable::highest, scoringtable::lowest;
+    // A cut answer starts a point short of what would keep it within bounds.
+    const int specialTaskCut = highest - scoringtable::worth("SpecialTask").right + 1;
+    const int wrongAnswerCut = lowest - scoringtable::worth("Question").wrong - 1;
+    QTest::newRow("right answer at the top is lost") << highest << "Button1"
+                                                     << "Button2" << highest;
+    QTest::newRow("special task cut at the top") << specialTaskCut << "Button29"
+                                                 << "Button30" << highest;
+    QTest::newRow("wrong answer at the bottom") << lowest << "Button2"
+                                                << "Button1" << lowest;
+    QTest::newRow("wrong answer cut at the bottom") << wrongAnswerCut << "Button2"
+                                                    << "Button1" << lowest;
 }
 
 // The sheet adds the answer's points to the meter as they are; the meter
-// alone keeps its value within 0..100.
+// alone keeps its value within its bounds.
 void FractionsSheet::meterKeepsTheScoreWithinItsBounds()
 {
     QFETCH(int, start);
@@ -406,13 +429,14 @@ void FractionsSheet::meterIsRepaintedBeforeTheBoxOpens()
         Form7->SetVertScrollPosition(0);
         // Painted to the window system only once exposed.
         QVERIFY(QTest::qWaitForWindowExposed(Form7));
-        gauge()->SetProgress(15);
+        const int start = 15;
+        gauge()->SetProgress(start);
         MeterWhenABoxShows seen;
         qApp->installEventFilter(&seen);
         answer("Button1", "Button2");
         qApp->removeEventFilter(&seen);
         QVERIFY(!seen.picture.isNull());
-        checkGauge(seen.picture, 20);
+        checkGauge(seen.picture, scoringtable::scoreAfter(start, scoringtable::worth("Question").right));
     });
 }
 
@@ -437,13 +461,13 @@ void FractionsSheet::reopenedSheetKeepsScorePairsAndPosition()
     RunningProgram program;
     program.showMainWindow();
     inSheet([] {
-        answer("Button6", "Button5");  // wrong at 0 stays 0
-        QCOMPARE(score(), 0);
+        answer("Button6", "Button5");  // wrong at the bottom stays there
+        QCOMPARE(score(), scoringtable::lowest);
         answer("Button7", "Button12");
         Form7->SetVertScrollPosition(40);
     });
     inSheet([] {
-        const int right = scoringtable::worth("Question").right;
+        const int right = scoringtable::scoreAfter(scoringtable::lowest, scoringtable::worth("Question").right);
         QCOMPARE(score(), right);
         checkGaugeEverywhere(right);
         for (const char *name : {"Button5", "Button6", "Button7", "Button12"})
@@ -506,7 +530,7 @@ void FractionsSheet::itemsDoNotOverlapAndCoinsLieBehind()
     RunningProgram program;
     const QObjectList &items = Form7->Content()->children();
     QCOMPARE(items.first()->objectName(), QString("Image1"));
-    QCOMPARE(Form7->ContentExtent().height(), contentHeight());
+    QVERIFY2(contentHeightDiffers().isEmpty(), qPrintable(contentHeightDiffers()));
     const QStringList framed = {"Label4", "Gauge1"};
     for (int i = 1; i < items.size(); ++i) {
         const auto *a = qobject_cast<QWidget *>(items[i]);

@@ -259,8 +259,8 @@ private:
                 return fail(at + QStringLiteral("%1 shown again").arg(pair.first->objectName()));
             pair.settled = hidden;
         }
-        if (Form7->ContentExtent().height() != sheetdriver::contentHeight())
-            return fail(at + QStringLiteral("content height %1").arg(Form7->ContentExtent().height()));
+        if (const QString differs = sheetdriver::contentHeightDiffers(); !differs.isEmpty())
+            return fail(at + differs);
         if (Application->Terminated())
             return fail(at + QStringLiteral("the program ended"));
 

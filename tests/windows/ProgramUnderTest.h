@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,6 +46,20 @@ inline const QJsonObject &expected()
 {
     static const QJsonObject table = readObject(QStringLiteral(PROGRAM_FOLDER "/tests.json"));
     return table;
+}
+
+// Where `key` of the program's tests.json is written, for a failure to
+// point at: fractions/tests.json "windows".
+inline QString source(const QString &key)
+{
+    return QStringLiteral("%1/tests.json \"%2\"").arg(QFileInfo(QStringLiteral(PROGRAM_FOLDER)).fileName(), key);
+}
+
+// What a failed check against the tests.json says: what was found, where
+// the expected value is written and what it is.
+inline QString disagreement(const QString &found, const QString &key, const QString &value)
+{
+    return QStringLiteral("found %1, where %2 expects %3").arg(found, source(key), value);
 }
 
 }  // namespace programundertest

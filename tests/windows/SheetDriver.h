@@ -75,6 +75,17 @@ inline int contentHeight()
     return programundertest::expected()["sheet content height"].toInt();
 }
 
+// Empty while the sheet's content is as high as the program's tests.json
+// says, else what differs and where the expected height is written.
+inline QString contentHeightDiffers()
+{
+    const int height = Form7->ContentExtent().height();
+    if (height == contentHeight())
+        return {};
+    return programundertest::disagreement(QStringLiteral("a sheet content %1 px high").arg(height), QStringLiteral("sheet content height"),
+                                          QString::number(contentHeight()));
+}
+
 // The questions as the sheet's definition lists them, in sheet order.
 inline const std::vector<engine::Question> &questions()
 {

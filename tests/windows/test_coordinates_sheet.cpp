@@ -180,7 +180,7 @@ void CoordinatesSheet::rightAnswersAddUp()
         }
         QCOMPARE(score(), total);
         // The figures, not the buttons, make the bottom of the sheet.
-        QCOMPARE(Form7->ContentExtent().height(), contentHeight());
+        QVERIFY2(contentHeightDiffers().isEmpty(), qPrintable(contentHeightDiffers()));
         QCOMPARE(Form7->verticalScrollBar()->maximum(), contentHeight() - Form7->ClientSize().height());
     });
 }

@@ -47,7 +47,8 @@ void Lifecycle::windowsAreCreatedHiddenInOrder()
         names << form->Name();
         QVERIFY(form->isHidden());
     }
-    QCOMPARE(names, windows());
+    QVERIFY2(names == windows(),
+             qPrintable(programundertest::disagreement(names.join(", "), QStringLiteral("windows"), windows().join(", "))));
     QCOMPARE(Application->MainForm(), Form1);
     QCOMPARE(exerciseSheet()->ClassName(), QString("TForm7"));
 }

@@ -73,7 +73,8 @@ void MainMenu::showsItsOwnTexts()
     Form1->ensurePolished();
     QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(title));
     QCOMPARE(label->height(), 32);
-    QCOMPARE(AboutBox->Find<vcl::TLabel>("ProductName")->Caption(), product);
+    const QString shown = AboutBox->Find<vcl::TLabel>("ProductName")->Caption();
+    QVERIFY2(shown == product, qPrintable(disagreement(shown, QStringLiteral("product"), product)));
     QCOMPARE(AboutBox->Find<vcl::TLabel>("Version")->Caption(), QString("Version: " PROJECT_VERSION));
     // From top to bottom: rules, exercises, About.
     QVERIFY(button(Form1, "Button3")->y() < button(Form1, "Button1")->y());

@@ -16,16 +16,25 @@ foreach(font IN LISTS QUIZ_FONT_FILES)
 endforeach()
 
 # The pictures that window definitions name, each once, in order; a name
-# with no file in assets/ is a configure error.
-function(quiz_pictures out)
+# with no file in assets/ is a configure error, but for the program's TITLE
+# picture where the build draws it.
+function(quiz_pictures out title)
     set(pictures)
     foreach(definition IN LISTS ARGN)
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${definition})
         file(STRINGS ${definition} lines REGEX "\"Picture\": *\"[^\"]+\"")
         foreach(line IN LISTS lines)
             string(REGEX MATCH "\"Picture\": *\"([^\"]+)\"" found "${line}")
-            if(NOT EXISTS ${PROJECT_SOURCE_DIR}/assets/${CMAKE_MATCH_1})
-                message(FATAL_ERROR "${definition} names the picture ${CMAKE_MATCH_1}, which assets/ does not hold")
+            set(drawn FALSE)
+            if(CMAKE_MATCH_1 STREQUAL title AND TARGET picture-gen)
+                set(drawn TRUE)
+            endif()
+            if(NOT EXISTS ${PROJECT_SOURCE_DIR}/assets/${CMAKE_MATCH_1} AND NOT drawn)
+                set(hint "")
+                if(CMAKE_MATCH_1 STREQUAL title)
+                    set(hint " (the program's title picture: a build with ZORBINEK_TOOLS draws it there)")
+                endif()
+                message(FATAL_ERROR "${definition} names the picture ${CMAKE_MATCH_1}, which assets/ does not hold${hint}")
             endif()
             list(APPEND pictures ${CMAKE_MATCH_1})
         endforeach()
@@ -101,7 +110,20 @@ function(add_quiz_program name)
     foreach(unit IN LISTS QUIZ_UNITS)
         list(APPEND definitions ${CMAKE_CURRENT_SOURCE_DIR}/${unit}.json)
     endforeach()
-    quiz_pictures(pictures ${definitions})
+    # The title picture of its main menu: its product name, drawn by
+    # tools/pictures (the target `pictures` draws every program's), and
+    # here first where assets/ does not hold it yet.
+    string(TOLOWER "title-${QUIZ_PRODUCT}.jpg" title)
+    if(TARGET picture-gen)
+        set_property(TARGET pictures APPEND PROPERTY PRODUCTS ${QUIZ_PRODUCT})
+        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/assets/${title})
+            add_custom_command(OUTPUT ${PROJECT_SOURCE_DIR}/assets/${title}
+                COMMAND picture-gen --title ${PROJECT_SOURCE_DIR}/assets ${QUIZ_PRODUCT}
+                DEPENDS picture-gen
+                COMMENT "Drawing ${title} into assets/" VERBATIM)
+        endif()
+    endif()
+    quiz_pictures(pictures ${title} ${definitions})
     foreach(picture IN LISTS pictures)
         add_resource(${PROJECT_SOURCE_DIR}/assets/${picture} assets/${picture})
     endforeach()
@@ -131,6 +153,7 @@ function(add_quiz_program name)
     foreach(field IN LISTS QUIZ_TEXT_FIELDS QUIZ_LIST_FIELDS)
         set_property(TARGET ${name} PROPERTY QUIZ_${field} "${QUIZ_${field}}")
     endforeach()
+    set_property(TARGET ${name} PROPERTY QUIZ_TITLE_PICTURE ${title})
 
     # Renders every window to PNG, for people to look at and for the README.
     if(ZORBINEK_TOOLS)

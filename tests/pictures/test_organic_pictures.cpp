@@ -1,6 +1,7 @@
-// Checks the committed leaf, coin, emblem and icon pictures in assets/:
-// sizes, the icon file's structure, transparency, and the colours that make
-// each picture what the windows expect behind their controls.
+// Checks the committed leaf, title, coin, emblem and icon pictures in
+// assets/: sizes, the icon file's structure, transparency, and the colours
+// that make each picture what the windows expect behind their controls. The
+// title pictures are those of the registered programs (TITLE_PICTURES).
 #include <QColor>
 #include <QDataStream>
 #include <QFile>
@@ -94,8 +95,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::newRow("background") << "background.jpg" << QSize(600, 400);
-        QTest::newRow("title trapelko") << "title-trapelko.jpg" << QSize(400, 300);
-        QTest::newRow("title mirvatka") << "title-mirvatka.jpg" << QSize(400, 300);
+        for (const QString &title : QStringLiteral(TITLE_PICTURES).split(QLatin1Char(',')))
+            QTest::newRow(qPrintable(title)) << title << QSize(400, 300);
         QTest::newRow("emblem") << "emblem.jpg" << QSize(100, 80);
         QTest::newRow("coins") << "coins.jpg" << QSize(400, 1200);
         QTest::newRow("tall leaves") << "leaves-tall.jpg" << QSize(400, 1500);

@@ -1,7 +1,10 @@
-// picture-gen: draws every picture of both programs into a folder
-// (by default the source tree's assets/ folder).
+// picture-gen: draws the pictures of the programs into a folder (by
+// default the source tree's assets/ folder): every picture, with the title
+// picture of each product named, or only the title pictures of those named.
+// The build names the products the programs' registrations give.
 //
-//   picture-gen [OUTPUT_FOLDER]
+//   picture-gen [OUTPUT_FOLDER [PRODUCT...]]
+//   picture-gen --title OUTPUT_FOLDER PRODUCT...
 #include <QDir>
 #include <QGuiApplication>
 
@@ -15,11 +18,23 @@ int main(int argc, char **argv)
     // Drawing needs fonts but no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(PICTURES_DEFAULT_OUTPUT);
+    QStringList arguments = app.arguments().mid(1);
+    const bool titlesAlone = !arguments.isEmpty() && arguments.first() == QStringLiteral("--title");
+    if (titlesAlone)
+        arguments.removeFirst();
+    if (titlesAlone && arguments.size() < 2) {
+        std::fprintf(stderr, "usage: picture-gen --title OUTPUT_FOLDER PRODUCT...\n");
+        return 2;
+    }
+    const QString folder = arguments.isEmpty() ? QStringLiteral(PICTURES_DEFAULT_OUTPUT) : arguments.takeFirst();
     try {
         QDir().mkpath(folder);
-        pictures::drawOrganicPictures(folder);
-        pictures::drawMathPictures(folder);
+        if (!titlesAlone) {
+            pictures::drawOrganicPictures(folder);
+            pictures::drawMathPictures(folder);
+        }
+        for (const QString &product : arguments)
+            pictures::drawTitle(folder, product);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "picture-gen: %s\n", error.what());
         return 1;

@@ -6,7 +6,6 @@ namespace pictures {
 void drawOrganicPictures(const QString &folder)
 {
     drawLeafBackground(folder);
-    drawTitles(folder);
     drawTallLeaves(folder);
     drawEmblem(folder);
     drawIcons(folder);

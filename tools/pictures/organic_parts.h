@@ -13,7 +13,6 @@ QImage leafTexture(QSize size);
 
 void drawLeafBackground(const QString &folder);
 void drawTallLeaves(const QString &folder);
-void drawTitles(const QString &folder);
 void drawEmblem(const QString &folder);
 void drawIcons(const QString &folder);
 void drawCoins(const QString &folder);

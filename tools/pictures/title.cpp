@@ -1,8 +1,10 @@
-// title-trapelko.jpg and title-mirvatka.jpg: the product name in silver
-// capitals with black outlines and a red glow over the leaf texture.
+// title-<product>.jpg, a program's title on its main menu: the product name
+// in silver capitals with black outlines and a red glow over the leaf
+// texture.
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include "drawings.h"
 #include "effects.h"
 #include "organic_parts.h"
 
@@ -81,25 +83,19 @@ void paintFrame(QPainter &painter, const QRect &rect)
     paintBevel(painter, inner, 2, dark, light);
 }
 
-void drawTitle(const QString &folder, const QString &name, const QString &file)
+}  // namespace
+
+void drawTitle(const QString &folder, const QString &product)
 {
     QImage image = leafTexture({400, 300});
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath letters = namePath(name, QRectF(22, 62, 356, 176));
+    const QPainterPath letters = namePath(product.toUpper(), QRectF(22, 62, 356, 176));
     paintGlow(painter, letters, image.size());
     paintLetters(painter, letters);
     paintFrame(painter, image.rect());
     painter.end();
-    saveJpeg(image, folder, file);
-}
-
-}  // namespace
-
-void drawTitles(const QString &folder)
-{
-    drawTitle(folder, QStringLiteral("TRAPELKO"), QStringLiteral("title-trapelko.jpg"));
-    drawTitle(folder, QStringLiteral("MIRVATKA"), QStringLiteral("title-mirvatka.jpg"));
+    saveJpeg(image, folder, QStringLiteral("title-%1.jpg").arg(product.toLower()));
 }
 
 }  // namespace pictures

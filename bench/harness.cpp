@@ -28,7 +28,7 @@
 #include "Program.h"
 #include "Unit7.h"
 #include "vcl/Application.h"
-#include "vcl/Gauge.h"
+#include "vcl/kinds/Gauge.h"
 
 namespace {
 

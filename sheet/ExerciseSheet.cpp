@@ -3,7 +3,7 @@
 #include <QAccessible>
 
 #include "vcl/Accessible.h"
-#include "vcl/Gauge.h"
+#include "vcl/kinds/Gauge.h"
 #include "vcl/MessageBox.h"
 
 namespace sheet {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "vcl/Accessible.h"
-#include "vcl/Gauge.h"
+#include "vcl/kinds/Gauge.h"
 
 namespace sheet {
 namespace {

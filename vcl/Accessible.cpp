@@ -1,15 +1,14 @@
 #include "Accessible.h"
 
-#include <QAccessibleWidget>
 #include <QMessageBox>
 
 #include <algorithm>
 #include <utility>
 
-#include "AccessibleTextBox.h"
+#include "AccessibleControl.h"
+#include "ControlKinds.h"
 #include "Controls.h"
 #include "Form.h"
-#include "Gauge.h"
 
 namespace vcl {
 
@@ -57,15 +56,6 @@ QString joinSentences(const QStringList &parts)
 
 namespace {
 
-using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
-
-// A name the window's code gives a control on purpose, to say what it means
-// beyond its caption, stands in for the spoken form of the visible text.
-QString spokenName(const QWidget *widget, const QString &visible)
-{
-    return widget->accessibleName().isEmpty() ? spokenText(visible) : widget->accessibleName();
-}
-
 bool isDialog(const QWidget *window)
 {
     return window->minimumSize() == window->maximumSize();
@@ -85,23 +75,9 @@ QList<const TLabel *> labelsInReadingOrder(const QWidget *window)
     return labels;
 }
 
-// Every control reports itself as not sensitive while its window is disabled.
-class Control : public QAccessibleWidget {
+class Window : public AccessibleControl {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (inDisabledWindow(widget()))
-            state.disabled = true;
-        return state;
-    }
-};
-
-class Window : public Control {
-public:
-    explicit Window(TForm *form) : Control(form, QAccessible::Window) {}
+    explicit Window(TForm *form) : AccessibleControl(form, QAccessible::Window) {}
 
     QAccessible::Role role() const override
     {
@@ -112,7 +88,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = Control::state();
+        QAccessible::State state = AccessibleControl::state();
         state.modal = form()->Modal();
         return state;
     }
@@ -137,7 +113,7 @@ public:
                     pictures << image->Hint << image->accessibleDescription();
             return joinSentences(pictures);
         }
-        return Control::text(t);
+        return AccessibleControl::text(t);
     }
 
 private:
@@ -172,118 +148,6 @@ private:
     QMessageBox *box() const { return static_cast<QMessageBox *>(widget()); }
 };
 
-class Label : public Control {
-public:
-    explicit Label(TLabel *label) : Control(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? spokenName(label(), label()->Caption()) : Control::text(t);
-    }
-
-    // The control it stands for.
-    Relations relations(QAccessible::Relation match) const override
-    {
-        Relations relations = Control::relations(match);
-        if ((match & QAccessible::Labelled) && label()->FocusControl)
-            relations.append({QAccessible::queryAccessibleInterface(label()->FocusControl), QAccessible::Labelled});
-        return relations;
-    }
-
-private:
-    TLabel *label() const { return static_cast<TLabel *>(widget()); }
-};
-
-// The label that stands for `control`, if one does.
-const TLabel *labelFor(const QWidget *control)
-{
-    for (const TLabel *label : control->window()->findChildren<TLabel *>())
-        if (label->FocusControl == control)
-            return label;
-    return nullptr;
-}
-
-class Button : public Control {
-public:
-    explicit Button(TButton *button) : Control(button, QAccessible::Button) { addControllingSignal(QStringLiteral("clicked(bool)")); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? spokenName(button(), button()->text()) : Control::text(t);
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    // The press is made after the client has had its answer: the bridge
-    // answers once the action returns, and a press that opens a modal box
-    // would keep a screen reader waiting until the box is closed. Refused,
-    // when asked and when made, where the mouse and the keys cannot press:
-    // a hidden button (an answered pair) or one in a disabled window.
-    void doAction(const QString &action) override
-    {
-        if (action != pressAction() || !pressable(button()))
-            return;
-        TButton *pressed = button();
-        QMetaObject::invokeMethod(
-            pressed,
-            [pressed] {
-                if (pressable(pressed))
-                    pressed->click();
-            },
-            Qt::QueuedConnection);
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    TButton *button() const { return static_cast<TButton *>(widget()); }
-
-    static bool pressable(const TButton *button) { return button->isVisible() && button->isEnabled() && !inDisabledWindow(button); }
-};
-
-// The meter a bevel frames, if it frames one: a panel showing a score.
-TGauge *framedMeter(const QWidget *bevel)
-{
-    for (TGauge *meter : bevel->parentWidget()->findChildren<TGauge *>(Qt::FindDirectChildrenOnly))
-        if (bevel->geometry().contains(meter->geometry()))
-            return meter;
-    return nullptr;
-}
-
-const TBevel *framingBevel(const TGauge *meter)
-{
-    for (const TBevel *bevel : meter->parentWidget()->findChildren<TBevel *>(Qt::FindDirectChildrenOnly))
-        if (framedMeter(bevel) == meter)
-            return bevel;
-    return nullptr;
-}
-
-// A bevel framing a meter is the window's status bar and holds the meter:
-// a screen reader reads it on demand, with what the meter is described by,
-// and does not break into what it says to tell each change of the score,
-// which the message of an answer tells.
-class Panel : public Control {
-public:
-    explicit Panel(TBevel *bevel) : Control(bevel, QAccessible::Client) {}
-
-    QAccessible::Role role() const override { return meter() ? QAccessible::StatusBar : Control::role(); }
-    // Named by what its meter is described by (whatever the window's code
-    // says the score stands for), read with the score.
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && meter() ? meter()->accessibleDescription() : Control::text(t);
-    }
-    int childCount() const override { return meter() ? 1 : 0; }
-    QAccessibleInterface *child(int index) const override
-    {
-        return index == 0 && meter() ? QAccessible::queryAccessibleInterface(meter()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override { return child && meter() && child->object() == meter() ? 0 : -1; }
-
-private:
-    TGauge *meter() const { return framedMeter(widget()); }
-};
-
 // The controls of a window, those a panel holds left to it.
 class Content : public QAccessibleWidget {
 public:
@@ -313,79 +177,14 @@ private:
     }
 };
 
-class Meter : public Control, public QAccessibleValueInterface {
-public:
-    explicit Meter(TGauge *gauge) : Control(gauge, QAccessible::ProgressBar) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this) : Control::interface_cast(type);
-    }
-
-    // Named by its label, so that a screen reader says the label and then
-    // the value; without one, by the percentage written across it.
-    QString text(QAccessible::Text t) const override
-    {
-        const TLabel *label = labelFor(gauge());
-        if (t == QAccessible::Name && label)
-            return spokenName(label, label->Caption());
-        if (t == QAccessible::Name || t == QAccessible::Value)
-            return QStringLiteral("%1%").arg(gauge()->Percent());
-        return Control::text(t);
-    }
-
-    QAccessibleInterface *parent() const override
-    {
-        const TBevel *panel = framingBevel(gauge());
-        return panel ? QAccessible::queryAccessibleInterface(const_cast<TBevel *>(panel)) : Control::parent();
-    }
-
-    Relations relations(QAccessible::Relation match) const override
-    {
-        Relations relations = Control::relations(match);
-        if (const TLabel *label = labelFor(gauge()); label && (match & QAccessible::Label))
-            relations.append({QAccessible::queryAccessibleInterface(const_cast<TLabel *>(label)), QAccessible::Label});
-        return relations;
-    }
-
-    QVariant currentValue() const override { return gauge()->Percent(); }
-    void setCurrentValue(const QVariant &) override {}  // only answers move it
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 0; }
-
-private:
-    TGauge *gauge() const { return static_cast<TGauge *>(widget()); }
-};
-
-class Image : public Control {
-public:
-    explicit Image(TImage *image) : Control(image, QAccessible::Graphic) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? static_cast<TImage *>(widget())->Hint : Control::text(t);
-    }
-};
-
 QAccessibleInterface *describe(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("vcl::TLabel"))
-        return new Label(static_cast<TLabel *>(object));
-    if (className == QLatin1String("vcl::TButton"))
-        return new Button(static_cast<TButton *>(object));
-    if (className == QLatin1String("vcl::TGauge"))
-        return new Meter(static_cast<TGauge *>(object));
-    if (className == QLatin1String("vcl::TImage"))
-        return new Image(static_cast<TImage *>(object));
+    if (const ControlKind *kind = kindOfClass(className))
+        return kind->accessible ? kind->accessible(object) : nullptr;
     if (className == QLatin1String("vcl::TForm"))
         return new Window(static_cast<TForm *>(object));
     if (className == QLatin1String("QMessageBox"))
         return new Box(static_cast<QMessageBox *>(object));
-    if (className == QLatin1String("vcl::TBevel"))
-        return new Panel(static_cast<TBevel *>(object));
-    if (className == QLatin1String("vcl::TMemo"))
-        return textBoxInterface(static_cast<TMemo *>(object));
     if (auto *widget = qobject_cast<QWidget *>(object); widget && className == QLatin1String("QWidget")) {
         const auto *form = qobject_cast<const TForm *>(widget->window());
         if (form && form->Content() == widget)
@@ -471,32 +270,6 @@ QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
     return joinSentences(paragraphs);
 }
 
-// Gives a text box the spoken form of its text, followed by what it was
-// described by before (the figure a task refers to), and the pictures it
-// goes with in their places, when it is first shown; then goes.
-class DescriptionOnShow : public QObject {
-public:
-    DescriptionOnShow(TMemo *memo, const QList<NamedPicture> &pictures) : QObject(memo), m_pictures(pictures)
-    {
-        memo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *memo = static_cast<TMemo *>(watched);
-            memo->setAccessibleDescription(joinSentences({spokenParagraphs(memo->Lines(), m_pictures), memo->accessibleDescription()}));
-            memo->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QList<NamedPicture> m_pictures;
-};
-
 // The pictures of a window, besides its background, each with the caption
 // of a label on its row, if one stands there.
 QList<NamedPicture> picturesOf(const TForm &form)
@@ -514,6 +287,35 @@ QList<NamedPicture> picturesOf(const TForm &form)
     return pictures;
 }
 
+// The pictures a text box goes with: those of its window when it is the
+// only control there to take the focus.
+QList<NamedPicture> picturesFor(const TMemo &memo)
+{
+    const auto *form = qobject_cast<const TForm *>(memo.window());
+    return form && form->TabOrder().size() == 1 ? picturesOf(*form) : QList<NamedPicture>();
+}
+
+// Gives a text box the spoken form of its text, followed by what it was
+// described by before (the figure a task refers to), and the pictures it
+// goes with in their places, when it is first shown; then goes.
+class DescriptionOnShow : public QObject {
+public:
+    explicit DescriptionOnShow(TMemo *memo) : QObject(memo) { memo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *memo = static_cast<TMemo *>(watched);
+            memo->setAccessibleDescription(
+                joinSentences({spokenParagraphs(memo->Lines(), picturesFor(*memo)), memo->accessibleDescription()}));
+            memo->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 QString spokenReading(const TGauge &meter)
@@ -524,17 +326,13 @@ QString spokenReading(const TGauge &meter)
     return label ? spokenName(label, label->Caption()) + QStringLiteral(", ") + value : value;
 }
 
-void describeTextBoxes(TForm &form)
+void describeWhenShown(TMemo &memo)
 {
-    const bool alone = form.TabOrder().size() == 1;
-    const QList<NamedPicture> pictures = alone ? picturesOf(form) : QList<NamedPicture>();
-    for (TMemo *memo : form.Content()->findChildren<TMemo *>()) {
-        memo->setAccessibleName(spokenText(form.windowTitle()));
-        // The text as it was given: what the pupil may type into an editable
-        // box is read back from the box itself. Put into words when the box
-        // is first shown, as most windows of a run never are.
-        new DescriptionOnShow(memo, pictures);
-    }
+    memo.setAccessibleName(spokenText(memo.window()->windowTitle()));
+    // The text as it was given: what the pupil may type into an editable
+    // box is read back from the box itself. Put into words when the box
+    // is first shown, as most windows of a run never are.
+    new DescriptionOnShow(&memo);
 }
 
 void installAccessibility()

@@ -14,8 +14,8 @@ class QWidget;
 
 namespace vcl {
 
-class TForm;
 class TGauge;
+class TMemo;
 
 // Makes the accessible descriptions of our classes the ones the bridge asks
 // for, and holds back the focus of a control until it is settled; called
@@ -44,10 +44,11 @@ QString joinSentences(const QStringList &parts);
 // their spoken form.
 QString spokenReading(const TGauge &meter);
 
-// Gives the text boxes of a window just built a name (its title) and the
-// spoken form of their text, paragraph by paragraph; a text box that is the
-// only control of its window to take the focus is also described by the
-// window's pictures, each where a line of the text names it.
-void describeTextBoxes(TForm &form);
+// Gives a text box of a window a name (its window's title) and, when it
+// is first shown, the spoken form of its text, paragraph by paragraph; a
+// text box that is the only control of its window to take the focus is
+// also described by the window's pictures, each where a line of the text
+// names it. Called as the box is made, its window's title already set.
+void describeWhenShown(TMemo &memo);
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,9 @@
 using TObject = QObject;
 
 namespace vcl {
+
+// An event handler of the window's code, such as a button's OnClick.
+using TNotifyEvent = std::function<void(TObject *Sender)>;
 
 // A programming error of the layer's users, such as an invalid operation
 // on a window or a broken window definition.

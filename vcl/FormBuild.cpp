@@ -1,18 +1,15 @@
 // A window applying its definition to itself: its own settings, then its
 // controls, each made and checked by the kind that its description names.
 #include <QIcon>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QPixmap>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
-#include "Accessible.h"
+#include "ControlKinds.h"
 #include "Form.h"
-#include "Gauge.h"
-#include "Jpeg.h"
-#include "Pictures.h"
 
 namespace vcl {
 namespace {
@@ -23,39 +20,8 @@ const std::set<QString> windowKeys = {
     "Font",
 };
 
-// Properties every control may carry, then those of each kind.
+// Properties every control may carry; each kind names its own.
 const std::set<QString> commonKeys = {"Name", "Kind", "Left", "Top", "Width", "Height"};
-
-const std::map<QString, std::set<QString>> kindKeys = {
-    {"TButton", {"Caption", "Font", "TabOrder", "OnClick", "ModalResult", "Default"}},
-    {"TLabel", {"Caption", "Font", "FocusControl"}},
-    {"TImage", {"Picture", "Align", "Stretch", "AutoSize", "Hint"}},
-    {"TMemo", {"Lines", "ReadOnly", "Font", "TabOrder"}},
-    {"TBevel", {}},
-    {"TPanel", {"BevelOuter", "BevelInner", "TabOrder", "Controls"}},
-    {"TGauge", {"Progress", "Font"}},
-};
-
-TPanel::Bevel bevelNamed(const QString &name, bool *known)
-{
-    *known = true;
-    if (name == QLatin1String("None"))
-        return TPanel::Bevel::None;
-    if (name == QLatin1String("Lowered"))
-        return TPanel::Bevel::Lowered;
-    if (name == QLatin1String("Raised"))
-        return TPanel::Bevel::Raised;
-    *known = false;
-    return TPanel::Bevel::None;
-}
-
-QStringList stringsOf(const QJsonValue &value)
-{
-    QStringList strings;
-    for (const QJsonValue &line : value.toArray())
-        strings << line.toString();
-    return strings;
-}
 
 TFont fontOf(const FormDescription &definition, const DefinitionEntry &entry, const TFont &windowFont, const QString &owner)
 {
@@ -77,9 +43,10 @@ struct BuiltControls {
 // Makes the controls of a definition on `content`, binding their handlers.
 class ControlBuilder {
 public:
-    ControlBuilder(const FormDescription &definition, const TForm::HandlerTable &handlers, const TFont &windowFont)
+    ControlBuilder(const FormDescription &definition, const TForm::HandlerTable &handlers, TForm &window, const TFont &windowFont)
         : m_definition(definition),
           m_handlers(handlers),
+          m_window(window),
           m_windowFont(windowFont)
     {
     }
@@ -90,16 +57,49 @@ public:
         for (const auto &[name, handler] : m_handlers)
             if (!m_usedHandlers.count(name))
                 m_definition.fail(1, QStringLiteral("handler %1 is bound to no control").arg(name));
-        for (const auto &[label, control] : m_focusControls) {
-            const auto found = m_built.byName.find(control.second);
+        for (const Reference &reference : m_references) {
+            const auto found = m_built.byName.find(reference.name);
             if (found == m_built.byName.end())
-                m_definition.fail(control.first, QStringLiteral("FocusControl names no control of the window"), label->objectName());
-            label->FocusControl = found->second;
+                m_definition.fail(reference.line, reference.problem, reference.owner);
+            reference.bind(found->second);
         }
         return std::move(m_built);
     }
 
 private:
+    // One entry being made by its kind, with what the builder offers it.
+    class Entry : public ControlBuild {
+    public:
+        Entry(ControlBuilder &builder, const ControlDescription &entry) : m_builder(builder), m_entry(entry) {}
+
+        const ControlDescription &entry() const override { return m_entry; }
+        TForm &window() const override { return m_builder.m_window; }
+        TFont font() const override { return fontOf(m_builder.m_definition, m_entry, m_builder.m_windowFont, m_entry.name()); }
+        TNotifyEvent handler(const QString &name) const override { return m_builder.handlerNamed(name, m_entry); }
+        void alignToClient(QWidget *control) const override { m_builder.m_built.clientAligned.push_back(control); }
+
+        void place(QWidget *control, bool sized) const override
+        {
+            const Properties &properties = m_entry.properties;
+            if (sized && !(properties.contains(u"Width") && properties.contains(u"Height")))
+                fail(QStringLiteral("Width and Height are required"));
+            control->move(properties.value(u"Left").toInt(), properties.value(u"Top").toInt());
+            if (sized)
+                control->resize(properties.value(u"Width").toInt(), properties.value(u"Height").toInt());
+        }
+
+        void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const override
+        {
+            m_builder.m_references.push_back({m_entry.line, m_entry.name(), name, problem, std::move(bind)});
+        }
+
+        [[noreturn]] void fail(const QString &problem) const override { m_builder.fail(m_entry, problem); }
+
+    private:
+        ControlBuilder &m_builder;
+        const ControlDescription &m_entry;
+    };
+
     void createControls(const std::vector<ControlDescription> &controls, QWidget *parent)
     {
         std::vector<std::pair<int, QWidget *>> tabbed;
@@ -111,87 +111,19 @@ private:
     void createControl(const ControlDescription &control, QWidget *parent, std::vector<std::pair<int, QWidget *>> &tabbed)
     {
         const QString name = control.name();
-        const QString kind = control.kind();
         const Properties &properties = control.properties;
-        const auto keys = kindKeys.find(kind);
+        const ControlKind *kind = kindNamed(control.kind());
         if (name.isEmpty())
             fail(control, QStringLiteral("a control without a Name"));
-        if (keys == kindKeys.end())
-            fail(control, QStringLiteral("unknown control kind \"%1\"").arg(kind));
+        if (!kind)
+            fail(control, QStringLiteral("unknown control kind \"%1\"").arg(control.kind()));
         if (m_built.byName.count(name))
             fail(control, QStringLiteral("a second control named %1").arg(name));
-        m_definition.checkKeys(control.line, properties.keys(), {&commonKeys, &keys->second}, name);
-        if (control.controls && !keys->second.count("Controls"))
+        m_definition.checkKeys(control.line, properties.keys(), {&commonKeys, &kind->keys}, name);
+        if (control.controls && !kind->keys.count("Controls"))
             fail(control, QStringLiteral("unknown property \"Controls\""));
 
-        QWidget *widget = nullptr;
-        if (kind == QLatin1String("TButton")) {
-            auto *button = new TButton(parent);
-            button->setText(properties.value(u"Caption").toString());
-            button->setFont(toQFont(fontOf(m_definition, control, m_windowFont, name)));
-            button->ModalResult = properties.value(u"ModalResult").toInt();
-            button->Default = properties.value(u"Default").toBool();
-            button->setDefault(button->Default);
-            if (properties.contains(u"OnClick"))
-                button->OnClick = handlerNamed(properties.value(u"OnClick").toString(), control);
-            widget = button;
-            place(widget, control, true);
-        } else if (kind == QLatin1String("TLabel")) {
-            if (properties.contains(u"Width") || properties.contains(u"Height"))
-                fail(control, QStringLiteral("a label sizes itself to its text"));
-            auto *label = new TLabel(parent);
-            label->SetFont(fontOf(m_definition, control, m_windowFont, name));
-            label->SetCaption(properties.value(u"Caption").toString());
-            if (properties.contains(u"FocusControl"))
-                m_focusControls.emplace_back(label, std::pair(control.line, properties.value(u"FocusControl").toString()));
-            widget = label;
-            place(widget, control, false);
-        } else if (kind == QLatin1String("TImage")) {
-            auto *image = new TImage(parent);
-            image->SetStretch(properties.value(u"Stretch").toBool());
-            image->SetAutoSize(properties.value(u"AutoSize").toBool());
-            image->Hint = properties.value(u"Hint").toString();
-            try {
-                image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value(u"Picture").toString()));
-            } catch (const EJpegError &error) {
-                fail(control, QString::fromUtf8(error.what()));
-            }
-            widget = image;
-            const QString align = properties.value(u"Align").toString("None");
-            if (align == QLatin1String("Client"))
-                m_built.clientAligned.push_back(image);
-            else if (align != QLatin1String("None"))
-                fail(control, QStringLiteral("unknown Align %1").arg(align));
-            place(widget, control, align == QLatin1String("None") && !properties.value(u"AutoSize").toBool());
-        } else if (kind == QLatin1String("TMemo")) {
-            auto *memo = new TMemo(parent);
-            // Sized before it gets its text, which is then laid out only once.
-            place(memo, control, true);
-            memo->SetFont(fontOf(m_definition, control, m_windowFont, name));
-            memo->SetLines(stringsOf(properties.value(u"Lines")));
-            memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
-            widget = memo;
-        } else if (kind == QLatin1String("TBevel")) {
-            widget = new TBevel(parent);
-            place(widget, control, true);
-        } else if (kind == QLatin1String("TPanel")) {
-            auto *panel = new TPanel(parent);
-            bool outerKnown = false;
-            bool innerKnown = false;
-            const auto outer = bevelNamed(properties.value(u"BevelOuter").toString("Raised"), &outerKnown);
-            const auto inner = bevelNamed(properties.value(u"BevelInner").toString("None"), &innerKnown);
-            if (!outerKnown || !innerKnown)
-                fail(control, QStringLiteral("unknown bevel"));
-            panel->SetBevels(outer, inner);
-            widget = panel;
-            place(widget, control, true);
-        } else if (kind == QLatin1String("TGauge")) {
-            auto *gauge = new TGauge(parent);
-            gauge->SetFont(fontOf(m_definition, control, m_windowFont, name));
-            gauge->SetProgress(properties.value(u"Progress").toInt());
-            widget = gauge;
-            place(widget, control, true);
-        }
+        QWidget *widget = kind->make(Entry(*this, control), parent);
         widget->setObjectName(name);
         m_built.byName[name] = widget;
         m_lines[widget] = control.line;
@@ -202,16 +134,6 @@ private:
             fail(control, QStringLiteral("a control that takes the focus needs a TabOrder"));
         if (control.controls)
             createControls(*control.controls, widget);
-    }
-
-    void place(QWidget *widget, const ControlDescription &control, bool sizeRequired)
-    {
-        const Properties &properties = control.properties;
-        if (sizeRequired && !(properties.contains(u"Width") && properties.contains(u"Height")))
-            fail(control, QStringLiteral("Width and Height are required"));
-        widget->move(properties.value(u"Left").toInt(), properties.value(u"Top").toInt());
-        if (sizeRequired)
-            widget->resize(properties.value(u"Width").toInt(), properties.value(u"Height").toInt());
     }
 
     void bindTabOrder(std::vector<std::pair<int, QWidget *>> tabbed)
@@ -248,14 +170,20 @@ private:
         m_definition.fail(control.line, problem, control.name());
     }
 
+    // A control an entry names, to be bound once every control exists.
+    struct Reference {
+        int line;
+        QString owner, name, problem;
+        std::function<void(QWidget *)> bind;
+    };
+
     const FormDescription &m_definition;
     const TForm::HandlerTable &m_handlers;
+    TForm &m_window;
     const TFont m_windowFont;
     std::set<QString> m_usedHandlers;
     std::map<QWidget *, int> m_lines;
-    // Labels with the line and name of the control each stands for, bound
-    // once every control exists.
-    std::vector<std::pair<TLabel *, std::pair<int, QString>>> m_focusControls;
+    std::vector<Reference> m_references;
     BuiltControls m_built;
 };
 
@@ -264,15 +192,11 @@ private:
 void TForm::apply(const FormDescription &definition, const HandlerTable &handlers)
 {
     const TFont windowFont = applyWindow(definition);
-    BuiltControls built = ControlBuilder(definition, handlers, windowFont).build(m_content);
+    BuiltControls built = ControlBuilder(definition, handlers, *this, windowFont).build(m_content);
     m_controls = std::move(built.byName);
     m_clientAligned = std::move(built.clientAligned);
     m_tabOrder = std::move(built.tabOrder);
-    for (const auto &[name, control] : m_controls)
-        if (auto *button = qobject_cast<TButton *>(control))
-            connect(button, &TButton::modalResultChosen, this, &TForm::SetModalResult);
     layOutContent();
-    describeTextBoxes(*this);
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
     m_storedScroll = screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt();

@@ -19,7 +19,7 @@
 #include "Unit7.h"
 #include "engine/Answer.h"
 #include "sheet/ExerciseSheet.h"
-#include "vcl/Gauge.h"
+#include "vcl/kinds/Gauge.h"
 
 namespace sheetdriver {
 

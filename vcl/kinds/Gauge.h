@@ -3,7 +3,8 @@
 
 #include <QWidget>
 
-#include "Fonts.h"
+#include "vcl/ControlKinds.h"
+#include "vcl/Fonts.h"
 
 namespace vcl {
 
@@ -28,5 +29,9 @@ protected:
 private:
     int m_progress = 0;
 };
+
+// "TGauge": Progress, Font. Assistive technology is told of it as a
+// progress bar named by the label that stands for it.
+ControlKind gaugeKind();
 
 }  // namespace vcl

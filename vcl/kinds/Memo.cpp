@@ -1,15 +1,85 @@
-#include "AccessibleTextBox.h"
+#include "Memo.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QJsonArray>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
-#include "Accessible.h"
-#include "Controls.h"
+#include "vcl/Accessible.h"
 
 namespace vcl {
+
+// A tab stop every eight average characters, the average taken as the
+// classic dialogs take it: over the widths of the 52 letters, rounded. The
+// font's own average is no use here, as a bitmap face reports it in font
+// units rather than pixels.
+static int classicTabStop(const QFont &font)
+{
+    const int letters = QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    const int averageWidth = (letters / 26 + 1) / 2;
+    return 8 * averageWidth;
+}
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    SetFont(TFont{});
+}
+
+QStringList TMemo::Lines() const
+{
+    return m_unshownText.value_or(toPlainText()).split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList &lines)
+{
+    if (m_shownBefore) {
+        setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    clear();
+    m_unshownText = lines.join(QLatin1Char('\n'));
+}
+
+void TMemo::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        setTabStopDistance(classicTabStop(font()));
+        if (m_unshownText)
+            setPlainText(*std::exchange(m_unshownText, std::nullopt));
+    }
+    QPlainTextEdit::showEvent(event);
+}
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    // Read-only text still takes the caret, which the keys move.
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetFont(const TFont &font)
+{
+    setFont(toQFont(font));
+    if (m_shownBefore)
+        setTabStopDistance(classicTabStop(QWidget::font()));
+}
+
+void TMemo::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
 namespace {
 
 // A screen reader says the line at the caret of a text box as it stands,
@@ -132,11 +202,32 @@ private:
     int bounded(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
+QStringList stringsOf(const QJsonValue &value)
+{
+    QStringList strings;
+    for (const QJsonValue &line : value.toArray())
+        strings << line.toString();
+    return strings;
+}
+
+QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
+{
+    const Properties &properties = build.properties();
+    auto *memo = new TMemo(parent);
+    // Sized before it gets its text, which is then laid out only once.
+    build.place(memo, true);
+    memo->SetFont(build.font());
+    memo->SetLines(stringsOf(properties.value(u"Lines")));
+    memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
+    describeWhenShown(*memo);
+    return memo;
+}
+
 }  // namespace
 
-QAccessibleInterface *textBoxInterface(TMemo *memo)
+ControlKind memoKind()
 {
-    return new TextBox(memo);
+    return {"TMemo", {"Lines", "ReadOnly", "Font", "TabOrder"}, &TMemo::staticMetaObject, makeMemo, describedBy<TextBox, TMemo>};
 }
 
 }  // namespace vcl

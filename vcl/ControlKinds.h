@@ -1,0 +1,77 @@
+// The kinds of control a window definition may name. Each kind is written
+// once, in its own file under kinds/: its name as definitions write it, the
+// keys it takes, how it is made from its entry and what assistive
+// technology is told of it. Building a window looks the kind up here, and
+// so does the accessibility bridge.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <set>
+
+#include "Classes.h"
+#include "Definition.h"
+#include "Fonts.h"
+
+class QAccessibleInterface;
+class QWidget;
+
+namespace vcl {
+
+class TForm;
+
+// What making one control of a window from its entry may use: the entry,
+// the window being built and the services of the one building it.
+class ControlBuild {
+public:
+    virtual ~ControlBuild() = default;
+
+    virtual const ControlDescription &entry() const = 0;
+    const Properties &properties() const { return entry().properties; }
+    // The window the control is made for, with its settings already applied.
+    virtual TForm &window() const = 0;
+    // The entry's font, checked; the window's where it names none.
+    virtual TFont font() const = 0;
+    // The click handler of the window's code named `name`, counted as bound.
+    virtual TNotifyEvent handler(const QString &name) const = 0;
+    // Moves `control` to the entry's place and, where `sized`, gives it the
+    // entry's size, which the entry must then give.
+    virtual void place(QWidget *control, bool sized) const = 0;
+    // `control` covers the whole client area, behind the others.
+    virtual void alignToClient(QWidget *control) const = 0;
+    // Once every control of the window exists, hands `bind` the one named
+    // `name`; where there is none, fails at this entry with `problem`.
+    virtual void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const = 0;
+    // Fails at this entry: the definition does not fit the kind.
+    [[noreturn]] virtual void fail(const QString &problem) const = 0;
+};
+
+// A kind of control, as its own file declares it.
+struct ControlKind {
+    QString name;            // as definitions write it: "TButton"
+    std::set<QString> keys;  // besides those every control takes
+    // The class it makes, whose objects the accessibility bridge asks for.
+    const QMetaObject *type;
+    // Makes the control of the entry on `parent`; the name, the tab order
+    // and the controls it holds are left to the one building.
+    QWidget *(*make)(const ControlBuild &build, QWidget *parent);
+    // What assistive technology is told of one; null where the toolkit's
+    // own description serves.
+    QAccessibleInterface *(*accessible)(QObject *control) = nullptr;
+};
+
+// What assistive technology is told of `control`: an `Interface` made for
+// it, for a kind whose accessible side is one class of its own.
+template <class Interface, class Control>
+QAccessibleInterface *describedBy(QObject *control)
+{
+    return new Interface(static_cast<Control *>(control));
+}
+
+// The kind definitions name `name`; null for none.
+const ControlKind *kindNamed(const QString &name);
+// The kind whose class is named `className`; null for none.
+const ControlKind *kindOfClass(const QString &className);
+
+}  // namespace vcl

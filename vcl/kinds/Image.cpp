@@ -1,0 +1,120 @@
+#include "Image.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "vcl/AccessibleControl.h"
+#include "vcl/Jpeg.h"
+
+namespace vcl {
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetPicture(const vcl::Picture &picture)
+{
+    m_picture = picture;
+    m_broken = false;
+    if (m_autoSize)
+        resize(m_picture.size());
+    update();
+}
+
+void TImage::SetStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+}
+
+// The picture's rows down to the last one that the painted part shows: a
+// tall picture is decoded as far as it has been on the screen.
+int TImage::rowsShown(const QRect &painted) const
+{
+    const int bottom = painted.bottom() + 1;
+    if (!m_stretch)
+        return bottom;
+    if (height() <= 0)
+        return 0;
+    // Drawn without smoothing, each row of the control shows the nearest row
+    // of the picture: one more row covers the rounding. The height comes
+    // from the decoding just started, which reads the header once for both.
+    const int pictureHeight = m_picture.pixels(0).height();
+    return int((qint64(bottom) * pictureHeight + height() - 1) / height()) + 1;
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    if (m_broken || m_picture.isNull())
+        return;
+    const QImage *pixels = nullptr;
+    try {
+        pixels = &m_picture.pixels(rowsShown(event->rect()));
+    } catch (const EJpegError &error) {
+        m_broken = true;
+        // A box cannot open inside a paint: it opens once this one is over.
+        QMetaObject::invokeMethod(
+            this, [error] { handleException(error); }, Qt::QueuedConnection);
+        return;
+    }
+    QPainter painter(this);
+    if (m_stretch)
+        painter.drawImage(rect(), *pixels);
+    else
+        painter.drawImage(0, 0, *pixels);
+}
+
+namespace {
+
+// Named by what it shows.
+class AccessibleImage : public AccessibleControl {
+public:
+    explicit AccessibleImage(TImage *image) : AccessibleControl(image, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<TImage *>(widget())->Hint : AccessibleControl::text(t);
+    }
+};
+
+QWidget *makeImage(const ControlBuild &build, QWidget *parent)
+{
+    const Properties &properties = build.properties();
+    auto *image = new TImage(parent);
+    image->SetStretch(properties.value(u"Stretch").toBool());
+    image->SetAutoSize(properties.value(u"AutoSize").toBool());
+    image->Hint = properties.value(u"Hint").toString();
+    try {
+        image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value(u"Picture").toString()));
+    } catch (const EJpegError &error) {
+        build.fail(QString::fromUtf8(error.what()));
+    }
+    const QString align = properties.value(u"Align").toString("None");
+    if (align == QLatin1String("Client"))
+        build.alignToClient(image);
+    else if (align != QLatin1String("None"))
+        build.fail(QStringLiteral("unknown Align %1").arg(align));
+    build.place(image, align == QLatin1String("None") && !properties.value(u"AutoSize").toBool());
+    return image;
+}
+
+}  // namespace
+
+ControlKind imageKind()
+{
+    return {"TImage",
+            {"Picture", "Align", "Stretch", "AutoSize", "Hint"},
+            &TImage::staticMetaObject,
+            makeImage,
+            describedBy<AccessibleImage, TImage>};
+}
+
+}  // namespace vcl

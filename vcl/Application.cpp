@@ -4,7 +4,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 #include <QWindow>
+
+#include <algorithm>
 
 #include "Accessible.h"
 #include "ClassicLook.h"
@@ -126,7 +129,9 @@ void TApplication::Run()
         break;
     }
     QEventLoop loop;
-    RunModalLoop(loop);
+    m_loops.push_back({nullptr, &loop});
+    runLoop(loop);
+    m_loops.pop_back();
 }
 
 void TApplication::Terminate()
@@ -137,42 +142,107 @@ void TApplication::Terminate()
         this,
         [this] {
             m_terminated = true;
-            for (auto loop = m_loops.rbegin(); loop != m_loops.rend(); ++loop)
-                (*loop)->exit();
+            for (auto running = m_loops.rbegin(); running != m_loops.rend(); ++running)
+                if (running->loop)
+                    running->loop->exit();
         },
         Qt::QueuedConnection);
 }
 
-void TApplication::RunModalLoop(QEventLoop &loop)
+void TApplication::runLoop(QEventLoop &loop)
 {
-    if (m_terminated)
-        return;
-    m_loops.push_back(&loop);
-    struct Pop {
-        std::vector<QEventLoop *> &loops;
-        ~Pop() { loops.pop_back(); }
-    } pop{m_loops};
-    loop.exec();
+    if (!m_terminated)
+        loop.exec();
+}
+
+// One window shown modally, for as long as the showing lasts: on the stack
+// of loops with its own, every other visible, enabled window disabled and
+// remembered.
+class TApplication::ModalShowing {
+public:
+    ModalShowing(TApplication &application, QWidget &window, QEventLoop &loop)
+        : m_application(application),
+          m_window(window),
+          m_previouslyActive(QApplication::activeWindow())
+    {
+        for (TForm *form : application.Forms()) {
+            if (form != &window && form->isVisible() && form->Enabled()) {
+                form->SetEnabled(false);
+                m_disabled.emplace_back(form);
+            }
+        }
+        application.m_loops.push_back({&window, &loop});
+    }
+
+    // The loop is forgotten first; the window stays on the stack until it
+    // is hidden and the others are enabled again.
+    ~ModalShowing()
+    {
+        m_application.m_loops.back().loop = nullptr;
+        // The box may already have hidden itself and so lost the activation.
+        const QWidget *active = QApplication::activeWindow();
+        const bool wasActive = !active || active == &m_window || !active->isVisible();
+        m_window.hide();
+        for (const QPointer<TForm> &form : m_disabled)
+            if (form)
+                form->SetEnabled(true);
+        if (wasActive && m_previouslyActive && m_previouslyActive->isVisible()) {
+            // Reactivate at once, so that the window's focus is settled before
+            // the handler that opened the modal window goes on.
+            QApplication::setActiveWindow(m_previouslyActive);
+            m_previouslyActive->activateWindow();
+        }
+        m_application.m_loops.pop_back();
+    }
+
+    ModalShowing(const ModalShowing &) = delete;
+    ModalShowing &operator=(const ModalShowing &) = delete;
+
+private:
+    TApplication &m_application;
+    QWidget &m_window;
+    std::vector<QPointer<TForm>> m_disabled;
+    QPointer<QWidget> m_previouslyActive;
+};
+
+bool TApplication::showModal(QWidget &window, const std::function<void()> &show)
+{
+    QEventLoop loop;
+    const ModalShowing showing(*this, window, loop);
+    show();
+    runLoop(loop);
+    return !m_terminated;
+}
+
+void TApplication::endModal(const QWidget &window)
+{
+    for (const RunningLoop &running : m_loops)
+        if (running.modalWindow == &window && running.loop)
+            running.loop->exit();
+}
+
+bool TApplication::isModal(const QWidget &window) const
+{
+    return std::any_of(m_loops.begin(), m_loops.end(), [&window](const RunningLoop &running) { return running.modalWindow == &window; });
 }
 
 void TApplication::RunModal(QDialog &dialog)
 {
-    ModalShowing showing(dialog);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    // The box belongs to the window it opens over, so that every window
-    // system keeps it above that window (X11: WM_TRANSIENT_FOR, Wayland:
-    // set_parent). Only the native windows are tied, so the box is placed
-    // as a box without an owner is.
-    if (QWidget *owner = QApplication::activeWindow() ? QApplication::activeWindow() : MainForm()) {
-        dialog.winId();
-        dialog.windowHandle()->setTransientParent(owner->windowHandle());
-    }
-    QEventLoop loop;
-    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.show();
-    dialog.activateWindow();
-    QApplication::setActiveWindow(&dialog);
-    RunModalLoop(loop);
+    connect(&dialog, &QDialog::finished, &dialog, [this, &dialog] { endModal(dialog); });
+    showModal(dialog, [this, &dialog] {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        // The box belongs to the window it opens over, so that every window
+        // system keeps it above that window (X11: WM_TRANSIENT_FOR, Wayland:
+        // set_parent). Only the native windows are tied, so the box is placed
+        // as a box without an owner is.
+        if (QWidget *owner = QApplication::activeWindow() ? QApplication::activeWindow() : MainForm()) {
+            dialog.winId();
+            dialog.windowHandle()->setTransientParent(owner->windowHandle());
+        }
+        dialog.show();
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+    });
 }
 
 void TApplication::handleException(const std::exception &error)
@@ -183,33 +253,6 @@ void TApplication::handleException(const std::exception &error)
 void handleException(const std::exception &error)
 {
     Application->handleException(error);
-}
-
-ModalShowing::ModalShowing(QWidget &window) : m_window(window), m_previouslyActive(QApplication::activeWindow())
-{
-    for (TForm *form : Application->Forms()) {
-        if (form != &window && form->isVisible() && form->Enabled()) {
-            form->SetEnabled(false);
-            m_disabled.emplace_back(form);
-        }
-    }
-}
-
-ModalShowing::~ModalShowing()
-{
-    // The box may already have hidden itself and so lost the activation.
-    const QWidget *active = QApplication::activeWindow();
-    const bool wasActive = !active || active == &m_window || !active->isVisible();
-    m_window.hide();
-    for (const QPointer<TForm> &form : m_disabled)
-        if (form)
-            form->SetEnabled(true);
-    if (wasActive && m_previouslyActive && m_previouslyActive->isVisible()) {
-        // Reactivate at once, so that the window's focus is settled before
-        // the handler that opened the modal window goes on.
-        QApplication::setActiveWindow(m_previouslyActive);
-        m_previouslyActive->activateWindow();
-    }
 }
 
 }  // namespace vcl

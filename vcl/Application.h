@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,9 +55,18 @@ public:
     TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
     std::vector<TForm *> Forms() const;
 
-    // Runs an event loop, the main one or a modal window's, until it exits
-    // or the program ends.
-    void RunModalLoop(QEventLoop &loop);
+    // Shows `window` modally over the others and runs its loop until
+    // endModal(window) or the program ends: every other window of ours that
+    // is visible and enabled is disabled, then `show` shows the window.
+    // Afterwards the window is hidden, those windows enabled again and the
+    // window active before reactivated, even when an error escapes the loop.
+    // Returns false where the loop ended with the program.
+    bool showModal(QWidget &window, const std::function<void()> &show);
+    // Ends the loop of `window`'s modal showing, if it is shown modally.
+    void endModal(const QWidget &window);
+    // Whether `window` is shown modally, from before it is shown until it
+    // has been hidden and the others enabled again.
+    bool isModal(const QWidget &window) const;
 
     // Shows a platform dialog (a message box) modally and waits until it is
     // closed.
@@ -68,11 +77,19 @@ public:
     void handleException(const std::exception &error);
 
 private:
+    class ModalShowing;
+    // A loop running: the main one, or a window's shown modally.
+    struct RunningLoop {
+        const QWidget *modalWindow;  // none for the main loop
+        QEventLoop *loop;            // none once it has ended
+    };
+
     void adopt(std::unique_ptr<TForm> form);
+    void runLoop(QEventLoop &loop);
 
     std::unique_ptr<QApplication> m_qt;
     std::vector<std::unique_ptr<TForm>> m_forms;  // in creation order
-    std::vector<QEventLoop *> m_loops;            // innermost last
+    std::vector<RunningLoop> m_loops;             // innermost last
     // The executable's name cut before its first full stop, all but the
     // first letter in lower case: the error box's title.
     QString m_title;
@@ -83,23 +100,5 @@ private:
 extern TApplication *Application;
 
 QString titleFromExecutable(const QString &executablePath);
-
-// Everything one modal showing changes around the window, for as long as it
-// lasts: every other visible, enabled window is disabled and remembered.
-// Afterwards the window is hidden, those windows enabled again and the
-// window that was active before reactivated, even when an error escapes the
-// modal loop.
-class ModalShowing {
-public:
-    explicit ModalShowing(QWidget &window);
-    ~ModalShowing();
-    ModalShowing(const ModalShowing &) = delete;
-    ModalShowing &operator=(const ModalShowing &) = delete;
-
-private:
-    QWidget &m_window;
-    std::vector<QPointer<TForm>> m_disabled;
-    QPointer<QWidget> m_previouslyActive;
-};
 
 }  // namespace vcl

@@ -3,14 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 
 #include "Application.h"
 #include "Centring.h"
@@ -18,22 +16,6 @@
 #include "ScreenFit.h"
 
 namespace vcl {
-namespace {
-
-// Runs `undo` when its scope ends, however it ends.
-template <class Undo>
-class AtScopeExit {
-public:
-    explicit AtScopeExit(Undo undo) : m_undo(std::move(undo)) {}
-    ~AtScopeExit() { m_undo(); }
-    AtScopeExit(const AtScopeExit &) = delete;
-    AtScopeExit &operator=(const AtScopeExit &) = delete;
-
-private:
-    Undo m_undo;
-};
-
-}  // namespace
 
 TForm::TForm(const QString &definitionPath, const HandlerTable &handlers) : TForm(readDefinition(definitionPath), handlers) {}
 
@@ -75,43 +57,38 @@ int TForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal");
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QEventLoop loop;
-    // The window is marked modal, with the loop its modal result ends, for
-    // as long as the showing lasts: the loop forgotten first, the mark
-    // cleared last, once the window is hidden and the others enabled again.
-    const AtScopeExit unmark([this] { m_modal = false; });
-    ModalShowing showing(*this);
-    const AtScopeExit forgetLoop([this] { m_modalLoop = nullptr; });
-    m_modal = true;
-    m_modalLoop = &loop;
-
-    // At its stored place while the native window still has it.
-    fitOnFirstShowing();
-    setWindowModality(Qt::ApplicationModal);
-    if (Application->MainForm() && Application->MainForm() != this) {
-        // One taskbar entry for the whole program. Window systems mark only
-        // dialog-type windows as belonging to another (X11: WM_TRANSIENT_FOR),
-        // so a sizeable window becomes one, keeping its frame's boxes.
-        if (windowType() == Qt::Window)
-            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                           Qt::WindowCloseButtonHint);
-        winId();
-        windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
-    }
-    // After the frame type is settled, which recreates the native window.
-    centreOnFirstShowing();
-    show();
-    raise();
-    activateWindow();
-    // Take the activation at once rather than when the window system gets
-    // round to it, so the focus is settled before the loop runs.
-    QApplication::setActiveWindow(this);
-
-    m_modalResult = mrNone;
-    Application->RunModalLoop(loop);
-    if (Application->Terminated())
+    const bool ended = Application->showModal(*this, [this] {
+        // At its stored place while the native window still has it.
+        fitOnFirstShowing();
+        setWindowModality(Qt::ApplicationModal);
+        if (Application->MainForm() && Application->MainForm() != this) {
+            // One taskbar entry for the whole program. Window systems mark only
+            // dialog-type windows as belonging to another (X11: WM_TRANSIENT_FOR),
+            // so a sizeable window becomes one, keeping its frame's boxes.
+            if (windowType() == Qt::Window)
+                setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                               Qt::WindowCloseButtonHint);
+            winId();
+            windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
+        }
+        // After the frame type is settled, which recreates the native window.
+        centreOnFirstShowing();
+        show();
+        raise();
+        activateWindow();
+        // Take the activation at once rather than when the window system gets
+        // round to it, so the focus is settled before the loop runs.
+        QApplication::setActiveWindow(this);
+        m_modalResult = mrNone;
+    });
+    if (!ended)
         m_modalResult = mrCancel;
     return m_modalResult;
+}
+
+bool TForm::Modal() const
+{
+    return Application && Application->isModal(*this);
 }
 
 void TForm::SetEnabled(bool enabled)
@@ -126,8 +103,8 @@ void TForm::SetEnabled(bool enabled)
 void TForm::SetModalResult(int result)
 {
     m_modalResult = result;
-    if (result != mrNone && m_modalLoop)
-        m_modalLoop->exit();
+    if (result != mrNone && Application)
+        Application->endModal(*this);
 }
 
 void TForm::fitOnFirstShowing()
@@ -311,7 +288,7 @@ void TForm::closeEvent(QCloseEvent *event)
     event->ignore();
     if (!m_enabled)
         return;  // the close box of a disabled window does nothing
-    if (m_modal)
+    if (Modal())
         SetModalResult(mrCancel);
     else if (this == Application->MainForm())
         Application->Terminate();

@@ -12,8 +12,6 @@
 #include "Controls.h"
 #include "Definition.h"
 
-class QEventLoop;
-
 namespace vcl {
 
 class TForm : public QAbstractScrollArea {
@@ -35,7 +33,7 @@ public:
     int ShowModal();
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result);
-    bool Modal() const { return m_modal; }
+    bool Modal() const;
 
     // Disabled windows take no input from any source, assistive technology
     // included; set while another window is modal.
@@ -103,14 +101,12 @@ private:
     bool m_centreOnScreen = false;
     bool m_fittedBefore = false;
     bool m_shownBefore = false;
-    bool m_modal = false;
     bool m_enabled = true;
     int m_modalResult = mrNone;
     // The stored view position, and where it stood once built: the layout
     // made with the labels' widths still unknown keeps it unless moved.
     int m_storedScroll = 0;
     int m_scrollWhenBuilt = 0;
-    QEventLoop *m_modalLoop = nullptr;
 };
 
 }  // namespace vcl

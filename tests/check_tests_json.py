@@ -45,6 +45,17 @@ def rows(required, optional):
         isinstance(row, dict) and required <= set(row) <= required | optional for row in value)
 
 
+# The fields of its desktop entry that a program gives itself; the desktop
+# files' test compares them with what the build made.
+DESKTOP_ENTRY = ("Name", "Comment", "Comment[pl]", "Keywords", "Keywords[pl]", "Exec", "Icon", "StartupWMClass")
+
+
+def desktop_files(value):
+    return (isinstance(value, dict) and set(value) == {"desktop id", "desktop entry"} and text(value["desktop id"])
+            and isinstance(value["desktop entry"], dict) and set(value["desktop entry"]) == set(DESKTOP_ENTRY)
+            and all(text(field) for field in value["desktop entry"].values()))
+
+
 # Every key: (whether it must be there, the test of its shape, the shape in words).
 KEYS = {
     "about": (False, text, "a text"),
@@ -61,8 +72,8 @@ KEYS = {
     "heard on the way": (True, rows({"focus", "control", "told"}, set()), 'a list of {"focus", "control", "told"}'),
     "spoken forms": (True, lambda value: isinstance(value, dict) and all(text(v) for v in value.values()),
                      "an object of shown texts and their spoken forms"),
-    # What the desktop files' tests expect, which they check themselves.
-    "desktop files": (False, lambda value: isinstance(value, dict), "an object"),
+    "desktop files": (True, lambda value: desktop_files(value),
+                      f'{{"desktop id": a text, "desktop entry": {{{", ".join(DESKTOP_ENTRY)}: texts}}}}'),
 }
 
 

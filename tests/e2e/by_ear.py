@@ -156,12 +156,14 @@ def in_order(said, before, patterns, after):
     return True
 
 
-def polish_dictionary_misses(words):
-    """The words Debian's Polish dictionary (hunspell-pl) does not hold."""
+def polish_dictionary_misses(words, program):
+    """The words Debian's Polish dictionary (hunspell-pl) does not hold, but
+    for those the table allows and the program's own product name."""
     import subprocess
     result = subprocess.run(["hunspell", "-d", "pl_PL", "-l"], input="\n".join(words), capture_output=True,
                             text=True, timeout=60, check=True)
-    return set(result.stdout.split())
+    allowed = NOT_IN_THE_DICTIONARY | {expected(program)["product"]}
+    return {word for word in result.stdout.split() if word not in allowed and word.capitalize() not in allowed}
 
 
 def by_ear(desktop, program, executable):
@@ -256,7 +258,7 @@ def by_ear(desktop, program, executable):
         if words > bound:
             fail(f"{words} words heard over the walk, more than {bound} ({source(program, 'words heard at most')})")
         said = [re.sub(r"[^\w]", "", word) for word in " ".join(ear.spoken_lines(walked_from)).split()]
-        misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}) - NOT_IN_THE_DICTIONARY
+        misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}, program)
         if misses:
             fail(f"heard words that are not Polish: {sorted(misses)}")
         ear.check_no_symbol_names()
@@ -325,7 +327,7 @@ def rules_by_ear(desktop, program, executable):
             desktop.wait_gone(title)
             desktop.wait_active(desktop.wait_for_window(menu["Caption"]))
         said = [re.sub(r"[^\w]", "", word) for word in " ".join(ear.spoken_lines(walked_from)).split()]
-        misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}) - NOT_IN_THE_DICTIONARY
+        misses = polish_dictionary_misses({word for word in said if word and not word.isdigit()}, program)
         if misses:
             raise Failure(f"heard words that are not Polish: {sorted(misses)}")
         ear.check_no_symbol_names()

@@ -20,10 +20,10 @@ using namespace sheetdriver;
 namespace {
 
 // Words no Polish dictionary holds that the windows may say, as the table
-// of spoken forms lists them with why.
+// of spoken forms lists them with why, and the program's product name.
 std::set<QString> notInTheDictionary()
 {
-    std::set<QString> words;
+    std::set<QString> words{programundertest::expected()["product"].toString()};
     for (const QJsonValue &word :
          programundertest::readObject(QStringLiteral(SPOKEN_FORMS))["not in the dictionary"].toObject()["words"].toArray())
         words.insert(word.toString());

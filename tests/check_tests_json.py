@@ -11,9 +11,10 @@ import json
 import os
 import sys
 
-# The screen of the end-to-end tests (tests/e2e/desktop.py), on whose middle
-# the message box opens, and the least room any message box takes there.
-SCREEN = (1024, 768)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "e2e"))
+from desktop import SCREEN  # noqa: E402  the end-to-end tests' screen, on whose middle the box opens
+
+# The least room any message box takes.
 SMALLEST_BOX = (200, 100)
 # What a window's frame takes beside its client area: left and top, and
 # the height the definitions' windows take when they give no ClientHeight.

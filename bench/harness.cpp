@@ -24,8 +24,7 @@
 #include <jpeglib.h>
 
 #include "Clock.h"
-#include "PolishSpeech.h"
-#include "Program.h"
+#include "Startup.h"
 #include "Unit7.h"
 #include "vcl/Application.h"
 #include "vcl/kinds/Gauge.h"
@@ -43,9 +42,8 @@ struct Started {
         application = std::make_unique<vcl::TApplication>(g_argc, argv);
         created = nowMs();
         vcl::Application->Initialize();
-        usePolishSpeech();
         initialized = nowMs();
-        createProgramForms();
+        buildProgram();
         built = nowMs();
     }
 

@@ -77,7 +77,7 @@ function(add_quiz_program name)
     set(frame ${PROJECT_SOURCE_DIR}/frame)
     set(windows ${name}-windows)
 
-    set(sources ${frame}/PolishSpeech.cpp ${frame}/Unit1.cpp ${frame}/Unit10.cpp Forms.cpp)
+    set(sources ${frame}/Startup.cpp ${frame}/Unit1.cpp ${frame}/Unit10.cpp Forms.cpp)
     foreach(unit IN LISTS QUIZ_UNITS)
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${unit}.cpp)
             list(APPEND sources ${unit}.cpp)

@@ -1,19 +1,21 @@
 #include "Answer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "speech/PolishNumbers.h"
+#include "speech/Language.h"
 
 namespace engine {
 namespace {
 
-// What an answer gives or takes, and the words that tell the pupil; the
-// points, with the noun their number asks for, are written into the words
-// where "%s" stands.
+using Message = speech::Language::Message;
+
+// What an answer gives or takes, and the message that tells the pupil; the
+// message tells the points of the same row.
 struct Outcome {
     int change;
-    std::string_view words;
+    Message message;
 };
 
 struct Scoring {
@@ -23,20 +25,13 @@ struct Scoring {
     Outcome wrong;
 };
 
-constexpr Outcome lostFive = {-5, "Nie! Straciles %s!"};
+constexpr Outcome lostFive = {-5, Message::Lost};
 
-// The scoring table: every point value and its wording, once.
+// The scoring table: every point value and its message, once.
 constexpr Scoring scoring[] = {
-    {Worth::Question, "Question", {+5, "Tak! Brawo otrzymales %s!"}, lostFive},
-    {Worth::SpecialTask, "SpecialTask", {+30, "Tak! Brawo otrzymales %s za zadanie specjalne!!"}, lostFive},
+    {Worth::Question, "Question", {+5, Message::Gained}, lostFive},
+    {Worth::SpecialTask, "SpecialTask", {+30, Message::GainedForSpecialTask}, lostFive},
 };
-
-std::string told(const Outcome &outcome)
-{
-    std::string text(outcome.words);
-    text.replace(text.find("%s"), 2, pointsTold(unsigned(std::abs(outcome.change))));
-    return text;
-}
 
 const Scoring &scoringOf(Worth worth)
 {
@@ -48,18 +43,9 @@ const Scoring &scoringOf(Worth worth)
 
 }  // namespace
 
-std::string pointsTold(unsigned points)
+int scoreAfter(int score, int change)
 {
-    std::string told = std::to_string(points) + ' ';
-    switch (speech::polishCountForm(points)) {
-    case speech::CountForm::One:
-        return told + "punkt";
-    case speech::CountForm::Few:
-        return told + "punkty";
-    case speech::CountForm::Many:
-        break;
-    }
-    return told + "punktów";
+    return std::clamp(score + change, lowestScore, highestScore);
 }
 
 bool worthNamed(std::string_view name, Worth &worth)
@@ -84,7 +70,7 @@ bool timingNamed(std::string_view name, Timing &timing)
     return true;
 }
 
-Answer answerTo(const Question &question, std::string_view pressed)
+Answer answerTo(const Question &question, std::string_view pressed, const speech::Language &language)
 {
     const bool right = pressed == question.right;
     if (!right && pressed != question.wrong)
@@ -95,7 +81,7 @@ Answer answerTo(const Question &question, std::string_view pressed)
 
     Answer answer;
     answer.change = outcome.change;
-    answer.message = told(outcome);
+    answer.message = language.message(outcome.message, unsigned(std::abs(outcome.change)));
     answer.pressed = right ? question.right : question.wrong;
     answer.partner = right ? question.wrong : question.right;
     answer.steps = timing == Timing::MessageFirst ? std::array{Step::ChangeScore, Step::ShowMessage, Step::HidePair}

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace speech {
+class Language;
+}
+
 namespace engine {
 
 // What a question is worth: each is one row of the scoring table.
@@ -25,11 +29,15 @@ struct Question {
     std::string wrong;    // the wrong button
     Worth worth = Worth::Question;
     Timing wrongTiming = Timing::MessageFirst;
+    int line = 0;  // where the definition lists it
 };
 
-// A number of points as a message tells it, the noun agreeing with the
-// number: "1 punkt", "4 punkty", "5 punktów".
-std::string pointsTold(unsigned points);
+// The bounds the score is kept within, from the start of a run on.
+inline constexpr int lowestScore = 0;
+inline constexpr int highestScore = 100;
+
+// The score after `change`, kept within its bounds.
+int scoreAfter(int score, int change);
 
 // The names a definition uses for worths and timings; false if unknown.
 bool worthNamed(std::string_view name, Worth &worth);
@@ -48,7 +56,8 @@ struct Answer {
     std::array<Step, 3> steps{};
 };
 
-// The answer given by pressing `pressed`, one of the question's buttons.
-Answer answerTo(const Question &question, std::string_view pressed);
+// The answer given by pressing `pressed`, one of the question's buttons,
+// its message told in `language`.
+Answer answerTo(const Question &question, std::string_view pressed, const speech::Language &language);
 
 }  // namespace engine

@@ -4,8 +4,7 @@
 
 #include "CommandLine.h"
 #include "Console.h"
-#include "PolishSpeech.h"
-#include "Program.h"
+#include "Startup.h"
 #include "vcl/Application.h"
 
 int main(int argc, char **argv)
@@ -18,8 +17,7 @@ int main(int argc, char **argv)
     // Docks match the running windows to the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
     vcl::Application->Initialize();
-    usePolishSpeech();
-    createProgramForms();
+    buildProgram();
     vcl::Application->Run();
     return 0;
 }

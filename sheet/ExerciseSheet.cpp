@@ -1,74 +1,98 @@
 #include "ExerciseSheet.h"
 
 #include <QAccessible>
+#include <QApplication>
 
-#include "vcl/Accessible.h"
-#include "vcl/kinds/Gauge.h"
+#include "speech/Language.h"
 #include "vcl/MessageBox.h"
+#include "vcl/kinds/Gauge.h"
 
 namespace sheet {
-namespace {
 
-// Said where the focus goes once every question is answered.
-const QString noQuestionLeft = QStringLiteral("Nie ma już pytań.");
-
-}  // namespace
-
-vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const SheetDefinition &definition)
+vcl::TForm::HandlerTable answerHandlers(const SheetDefinition &definition, const std::function<void(const QString &)> &answer)
 {
     vcl::TForm::HandlerTable handlers;
-    for (const engine::Question &question : definition.questions) {
-        for (const std::string &button : {question.right, question.wrong}) {
-            const engine::Answer answer = engine::answerTo(question, button);
-            handlers[QString::fromStdString(button + "Click")] = [sheet, meter = definition.meter, answer](TObject *) {
-                carryOut(*sheet, meter, answer);
+    for (const engine::Question &question : definition.content.questions)
+        for (const std::string &button : {question.right, question.wrong})
+            handlers[QString::fromStdString(button + "Click")] = [answer, name = QString::fromStdString(button)](TObject *) {
+                answer(name);
             };
-        }
-    }
     return handlers;
 }
 
-void carryOut(vcl::TForm &sheet, const QString &meterName, const engine::Answer &answer)
+SheetView::SheetView(vcl::TForm &sheet, const SheetDefinition &definition)
+    : QObject(&sheet),
+      m_sheet(sheet),
+      m_model(definition.content, speech::language())
 {
-    auto *meter = sheet.Find<vcl::TGauge>(meterName);
-    auto *pressed = sheet.Find<vcl::TButton>(QString::fromStdString(answer.pressed));
-    auto *partner = sheet.Find<vcl::TButton>(QString::fromStdString(answer.partner));
-    for (const engine::Step step : answer.steps) {
-        switch (step) {
-        case engine::Step::ChangeScore:
-            meter->SetProgress(meter->Progress() + answer.change);
+    if (!definition.meter.isEmpty()) {
+        m_meter = sheet.Find<vcl::TGauge>(definition.meter);
+        m_meter->SetProgress(m_model.score());
+        connect(m_meter, &vcl::TGauge::progressChanged, this, [this](int progress) { m_model.setScore(progress); });
+    }
+    for (const auto &[control, name] : m_model.names())
+        sheet.Find<QWidget>(QString::fromStdString(control))->setAccessibleName(QString::fromStdString(name));
+    for (const auto &[control, description] : m_model.descriptions())
+        sheet.Find<QWidget>(QString::fromStdString(control))->setAccessibleDescription(QString::fromStdString(description));
+    connect(qApp, &QApplication::focusChanged, this, &SheetView::focusMoved);
+}
+
+void SheetView::answer(const QString &button)
+{
+    m_model.setListening(QAccessible::isActive());
+    m_model.press(button.toStdString());
+    while (const std::optional<model::Step> step = m_model.nextStep())
+        carryOut(*step);
+}
+
+void SheetView::carryOut(const model::Step &step)
+{
+    const auto control = [this](const std::string &name) { return m_sheet.Find<QWidget>(QString::fromStdString(name)); };
+    switch (step.kind) {
+    case model::Step::Kind::ShowScore:
+        if (m_meter) {
+            m_meter->SetProgress(step.score);
             // On the screen now, not when the loop next gets round to it:
             // the pupil sees the new score before a message box opens.
-            meter->repaint();
-            break;
-        case engine::Step::ShowMessage:
-            vcl::showInformation(QString::fromStdString(answer.message), vcl::spokenReading(*meter));
-            break;
-        case engine::Step::HidePair:
-            pressed->setVisible(false);
-            partner->setVisible(false);
-            break;
+            m_meter->repaint();
         }
+        break;
+    case model::Step::Kind::ShowMessage:
+        vcl::showInformation(QString::fromStdString(step.title), QString::fromStdString(step.text), QString::fromStdString(step.spoken));
+        break;
+    case model::Step::Kind::Hide:
+        for (const std::string &name : step.controls)
+            control(name)->setVisible(false);
+        break;
+    case model::Step::Kind::Focus: {
+        QWidget *focused = control(step.controls.front());
+        if (!step.name.empty())
+            focused->setAccessibleName(QString::fromStdString(step.name));
+        focused->setFocus(Qt::OtherFocusReason);
+        break;
     }
-    // The pupil listening is never left without a focus: after a box that
-    // came first, as after a pair gone first, the first answer button left
-    // in tab order takes it (the first control, once none is left), and a
-    // screen reader says where they are. On screen the sheet behaves as it
-    // always does while no assistive technology listens.
-    if (!QAccessible::isActive() || qobject_cast<vcl::TButton *>(sheet.focusWidget()))
+    }
+}
+
+// Named before the focus is told: a screen reader hears of the focus once
+// the event loop comes round (vcl::installAccessibility).
+void SheetView::focusMoved(QWidget *old, QWidget *now)
+{
+    if (!now)
         return;
-    for (QWidget *control : sheet.TabOrder()) {
-        if (qobject_cast<vcl::TButton *>(control) && !control->isHidden()) {
-            control->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (now->window() != &m_sheet) {
+        // Leaving for another window of the program; a box over the sheet
+        // does not count.
+        if (qobject_cast<vcl::TForm *>(now->window()))
+            m_model.sheetLeft();
+        return;
     }
-    // No question is left: the first control left takes the focus, named
-    // with the news first, so that the pupil hears it as the focus comes
-    // there (the control is told once the event loop comes round).
-    sheet.FocusFirstControl();
-    if (QWidget *first = sheet.focusWidget(); first && !first->accessibleName().startsWith(noQuestionLeft))
-        first->setAccessibleName(vcl::joinSentences({noQuestionLeft, first->accessibleName()}));
+    const QString from = old && old->window() == &m_sheet ? old->objectName() : QString();
+    const model::FocusTold told = m_model.focusMoved(from.toStdString(), now->objectName().toStdString());
+    if (told.figure && m_meter)
+        m_meter->setAccessibleDescription(QString::fromStdString(*told.figure));
+    if (told.name)
+        now->setAccessibleName(QString::fromStdString(*told.name));
 }
 
 }  // namespace sheet

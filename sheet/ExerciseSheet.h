@@ -1,21 +1,45 @@
-// The window side of an exercise sheet's answers: each question's answers,
-// as its definition was read, carried out on its score meter, its buttons
-// and the information box.
+// The window side of a running exercise sheet: what the sheet's model
+// decides, carried out on its meter, its buttons, the information box and
+// what assistive technology is told; what the pupil does, handed to the
+// model.
 #pragma once
 
+#include <QObject>
+
+#include <functional>
+
 #include "SheetDefinition.h"
-#include "engine/Answer.h"
+#include "model/Sheet.h"
 #include "vcl/Form.h"
+
+namespace vcl {
+class TGauge;
+}
 
 namespace sheet {
 
-// A click handler for each button of each question, named after the button
-// (`Button1Click`), each carrying out that button's answer on `sheet`.
-vcl::TForm::HandlerTable answerHandlers(vcl::TForm *sheet, const SheetDefinition &definition);
+class SheetView : public QObject {
+public:
+    // Names the controls of `sheet` as the model says and follows the focus
+    // through it; owned by the sheet.
+    SheetView(vcl::TForm &sheet, const SheetDefinition &definition);
 
-// Carries out an answer's steps on the sheet, whose score the meter named
-// `meterName` keeps, in their order. A screen reader hears the score with
-// the message.
-void carryOut(vcl::TForm &sheet, const QString &meterName, const engine::Answer &answer);
+    // The pupil pressed `button`: the model's steps, one after another.
+    void answer(const QString &button);
+
+    const model::Sheet &state() const { return m_model; }
+
+private:
+    void carryOut(const model::Step &step);
+    void focusMoved(QWidget *old, QWidget *now);
+
+    vcl::TForm &m_sheet;
+    model::Sheet m_model;
+    vcl::TGauge *m_meter = nullptr;
+};
+
+// A click handler for each button of each question, named after the button
+// (`Button1Click`), each handing the press to `answer`.
+vcl::TForm::HandlerTable answerHandlers(const SheetDefinition &definition, const std::function<void(const QString &)> &answer);
 
 }  // namespace sheet

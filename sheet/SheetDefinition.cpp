@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "model/Sheet.h"
+#include "vcl/ControlKinds.h"
+
 namespace sheet {
 namespace {
 
@@ -15,13 +18,45 @@ const std::set<QString> questionKeys = {"Question", "AskedBy", "Right", "Wrong",
 const std::set<QString> sectionKeys = {"Heading", "Task", "Figure", "Questions"};
 const std::set<QString> figureKeys = {"Image", "Caption", "Points", "Vertices"};
 
-// The controls of the window, those inside panels included.
-void collectControls(const std::vector<vcl::ControlDescription> &controls, std::vector<const vcl::ControlDescription *> &all)
+std::string text(const vcl::Properties &row, QStringView key)
 {
-    for (const vcl::ControlDescription &control : controls) {
-        all.push_back(&control);
-        if (control.controls)
-            collectControls(*control.controls, all);
+    return row.value(key).toString().toStdString();
+}
+
+// What a control of each kind is to a pupil.
+model::Role roleOf(const QString &kind)
+{
+    static const std::map<QString, model::Role> roles = {{"TButton", model::Role::Button},
+                                                         {"TMemo", model::Role::TextBox},
+                                                         {"TLabel", model::Role::Label},
+                                                         {"TImage", model::Role::Picture},
+                                                         {"TGauge", model::Role::Meter}};
+    const auto found = roles.find(kind);
+    return found == roles.end() ? model::Role::Other : found->second;
+}
+
+// The controls of the window, those inside panels included, with the texts
+// they show as their definition gives them.
+void collectControls(const std::vector<vcl::ControlDescription> &controls, std::vector<model::Control> &all)
+{
+    for (const vcl::ControlDescription &entry : controls) {
+        const vcl::Properties &properties = entry.properties;
+        model::Control control{entry.name().toStdString(),
+                               roleOf(entry.kind()),
+                               text(properties, u"Caption"),
+                               text(properties, u"Hint"),
+                               text(properties, u"FocusControl"),
+                               properties.value(u"TabOrder").toInt(-1),
+                               entry.line};
+        if (properties.contains(u"Lines")) {
+            QStringList lines;
+            for (const QJsonValue &line : properties.value(u"Lines").toArray())
+                lines << line.toString();
+            control.shown = lines.join(QLatin1Char('\n')).toStdString();
+        }
+        all.push_back(control);
+        if (entry.controls)
+            collectControls(*entry.controls, all);
     }
 }
 
@@ -33,99 +68,83 @@ const std::vector<vcl::DefinitionEntry> &entriesOf(const vcl::FormDescription &f
     return found == form.sections.end() ? none : found->second;
 }
 
-engine::Question questionOf(const vcl::FormDescription &form, const std::set<QString> &controls, const vcl::DefinitionEntry &entry)
+engine::Question questionOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
 {
     const vcl::Properties &row = entry.properties;
-    const QString name = row.value(u"Question").toString();
-    const QString owner = QStringLiteral("question %1").arg(name);
-    const auto fail = [&](const QString &problem) { form.fail(entry.line, problem, owner); };
+    const QString owner = QStringLiteral("question %1").arg(row.value(u"Question").toString());
     form.checkKeys(entry.line, row.keys(), {&questionKeys}, owner);
-    engine::Question question;
-    question.name = name.toStdString();
-    for (const auto &[key, field] : {std::pair{u"AskedBy", &question.askedBy}, {u"Right", &question.right}, {u"Wrong", &question.wrong}}) {
-        const QString control = row.value(key).toString();
-        if (!controls.count(control))
-            fail(QStringLiteral("%1 names no control of the window").arg(key));
-        *field = control.toStdString();
-    }
-    if (name.isEmpty())
-        fail(QStringLiteral("a question without a name"));
-    if (!engine::worthNamed(row.value(u"Worth").toString().toStdString(), question.worth))
-        fail(QStringLiteral("unknown Worth"));
-    if (!engine::timingNamed(row.value(u"WrongTiming").toString().toStdString(), question.wrongTiming))
-        fail(QStringLiteral("unknown WrongTiming"));
+    engine::Question question{text(row, u"Question"), text(row, u"AskedBy"), text(row, u"Right"), text(row, u"Wrong")};
+    question.line = entry.line;
+    if (!engine::worthNamed(text(row, u"Worth"), question.worth))
+        form.fail(entry.line, QStringLiteral("unknown Worth"), owner);
+    if (!engine::timingNamed(text(row, u"WrongTiming"), question.wrongTiming))
+        form.fail(entry.line, QStringLiteral("unknown WrongTiming"), owner);
     return question;
 }
 
-std::vector<Section> readSections(const vcl::FormDescription &form, const std::vector<engine::Question> &questions)
+model::Section sectionOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
 {
-    std::set<QString> unasked;
-    for (const engine::Question &question : questions)
-        unasked.insert(QString::fromStdString(question.name));
-    std::vector<Section> sections;
-    for (const vcl::DefinitionEntry &entry : entriesOf(form, sectionsKey)) {
-        const vcl::Properties &row = entry.properties;
-        Section section{row.value(u"Heading").toString(), row.value(u"Task").toString(), row.value(u"Figure").toString(), {}};
-        form.checkKeys(entry.line, row.keys(), {&sectionKeys}, QStringLiteral("section %1").arg(section.heading));
-        for (const QJsonValue &name : row.value(u"Questions").toArray()) {
-            if (!unasked.erase(name.toString()))
-                form.fail(entry.line, QStringLiteral("question %1 is in no list or in two sections").arg(name.toString()));
-            section.questions << name.toString();
-        }
-        sections.push_back(section);
-    }
-    if (!sections.empty() && !unasked.empty())
-        form.fail(form.line, QStringLiteral("question %1 is in no section").arg(*unasked.begin()));
-    return sections;
+    const vcl::Properties &row = entry.properties;
+    model::Section section{text(row, u"Heading"), text(row, u"Task"), text(row, u"Figure"), {}, entry.line};
+    form.checkKeys(entry.line, row.keys(), {&sectionKeys}, QStringLiteral("section %1").arg(row.value(u"Heading").toString()));
+    for (const QJsonValue &name : row.value(u"Questions").toArray())
+        section.questions.push_back(name.toString().toStdString());
+    return section;
 }
 
-std::vector<Figure> readFigures(const vcl::FormDescription &form)
+// A point's place on the grid: a whole number of steps.
+int gridStep(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry, const QJsonValue &value, const QString &owner)
 {
-    std::vector<Figure> figures;
-    for (const vcl::DefinitionEntry &entry : entriesOf(form, figuresKey)) {
-        const vcl::Properties &row = entry.properties;
-        Figure figure{row.value(u"Image").toString(), row.value(u"Caption").toString(), {}};
-        form.checkKeys(entry.line, row.keys(), {&figureKeys}, QStringLiteral("figure %1").arg(figure.image));
-        for (const QJsonValue &point : row.value(u"Points").toArray())
-            figure.points.push_back({point[0].toString().toStdString(), point[1].toInt(), point[2].toInt()});
-        for (const QJsonValue &vertex : row.value(u"Vertices").toArray())
-            figure.points.push_back({{}, vertex[0].toInt(), vertex[1].toInt()});
-        if (figure.points.empty())
-            form.fail(entry.line, QStringLiteral("a figure without Points or Vertices"), figure.image);
-        figures.push_back(figure);
-    }
-    return figures;
+    if (!value.isDouble() || value.toDouble() != double(value.toInt()))
+        form.fail(entry.line, QStringLiteral("a point's coordinates are whole numbers"), owner);
+    return value.toInt();
 }
 
-// The name of the sheet's score meter, the one control of its kind.
-QString meterOf(const vcl::FormDescription &form, const std::vector<const vcl::ControlDescription *> &controls)
+model::Figure figureOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
 {
-    QString meter;
-    for (const vcl::ControlDescription *control : controls) {
-        if (control->kind() != QLatin1String("TGauge"))
-            continue;
-        if (!meter.isEmpty())
-            form.fail(control->line, QStringLiteral("a second score meter"), control->name());
-        meter = control->name();
+    const vcl::Properties &row = entry.properties;
+    const QString owner = QStringLiteral("figure %1").arg(row.value(u"Image").toString());
+    model::Figure figure{text(row, u"Image"), text(row, u"Caption"), {}, entry.line};
+    form.checkKeys(entry.line, row.keys(), {&figureKeys}, owner);
+    for (const QJsonValue &point : row.value(u"Points").toArray()) {
+        if (point.toArray().size() != 3 || !point[0].isString())
+            form.fail(entry.line, QStringLiteral("a point is its name and two coordinates"), owner);
+        figure.points.push_back(
+            {point[0].toString().toStdString(), gridStep(form, entry, point[1], owner), gridStep(form, entry, point[2], owner)});
     }
-    return meter;
+    for (const QJsonValue &vertex : row.value(u"Vertices").toArray()) {
+        if (vertex.toArray().size() != 2)
+            form.fail(entry.line, QStringLiteral("a vertex is two coordinates"), owner);
+        figure.points.push_back({{}, gridStep(form, entry, vertex[0], owner), gridStep(form, entry, vertex[1], owner)});
+    }
+    return figure;
 }
 
 }  // namespace
 
 SheetDefinition readSheet(const QString &path)
 {
-    SheetDefinition sheet{vcl::readDefinition(path, {questionsKey, sectionsKey, figuresKey}), {}, {}, {}, {}};
-    std::vector<const vcl::ControlDescription *> controls;
-    collectControls(sheet.form.controls, controls);
-    std::set<QString> names;
-    for (const vcl::ControlDescription *control : controls)
-        names.insert(control->name());
-    for (const vcl::DefinitionEntry &entry : entriesOf(sheet.form, questionsKey))
-        sheet.questions.push_back(questionOf(sheet.form, names, entry));
-    sheet.sections = readSections(sheet.form, sheet.questions);
-    sheet.figures = readFigures(sheet.form);
-    sheet.meter = meterOf(sheet.form, controls);
+    SheetDefinition sheet{vcl::readDefinition(path, {questionsKey, sectionsKey, figuresKey}), {}, {}};
+    const vcl::FormDescription &form = sheet.form;
+    model::SheetContent &content = sheet.content;
+    content.fileName = form.fileName.toStdString();
+    content.line = form.line;
+    content.caption = form.window.value(u"Caption").toString().toStdString();
+    collectControls(form.controls, content.controls);
+    for (const vcl::DefinitionEntry &entry : entriesOf(form, questionsKey))
+        content.questions.push_back(questionOf(form, entry));
+    for (const vcl::DefinitionEntry &entry : entriesOf(form, sectionsKey))
+        content.sections.push_back(sectionOf(form, entry));
+    for (const vcl::DefinitionEntry &entry : entriesOf(form, figuresKey))
+        content.figures.push_back(figureOf(form, entry));
+    try {
+        model::checkContent(content);
+    } catch (const model::ContentError &error) {
+        throw vcl::EInvalidOperation(error.what());
+    }
+    for (const model::Control &control : content.controls)
+        if (control.role == model::Role::Meter)
+            sheet.meter = QString::fromStdString(control.name);
     return sheet;
 }
 

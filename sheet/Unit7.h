@@ -7,7 +7,8 @@
 
 namespace sheet {
 struct SheetDefinition;
-}
+class SheetView;
+}  // namespace sheet
 
 // Each button's click handler (`Button1Click` for `Button1`) answers its
 // question.
@@ -18,6 +19,8 @@ public:
 
 private:
     explicit TForm7(const sheet::SheetDefinition &definition);
+
+    sheet::SheetView *m_view = nullptr;  // owned as a child
 };
 
 extern TForm7 *Form7;

@@ -20,7 +20,7 @@ run_packages=(
 # reader with its speech server (the Polish locale is made by the test), and
 # the Polish dictionary every word it is given is checked against.
 test_packages=(
-    libgtest-dev
+    libgtest-dev nlohmann-json3-dev
     openbox x11-utils wmctrl python3 gdb
     desktop-file-utils appstream build-essential dpkg-dev debhelper lintian weston
     clang libclang-rt-14-dev

@@ -8,8 +8,7 @@
 
 #include <cstdio>
 
-#include "PolishSpeech.h"
-#include "Program.h"
+#include "Startup.h"
 #include "vcl/Application.h"
 
 int main(int argc, char **argv)
@@ -31,8 +30,7 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     vcl::TApplication application(qtArgc, argv);
     vcl::Application->Initialize();
-    usePolishSpeech();
-    createProgramForms();
+    buildProgram();
     for (vcl::TForm *form : vcl::Application->Forms()) {
         form->show();
         QCoreApplication::processEvents();

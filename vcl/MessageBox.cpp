@@ -25,12 +25,12 @@ protected:
     }
 };
 
-void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &spokenAfter = {})
+void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &spoken = {})
 {
     CentredMessageBox box(icon, title, text, QMessageBox::Ok);
     // What a screen reader reads of the box is its text label.
     if (auto *label = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
-        label->setAccessibleName((spokenText(text) + QLatin1Char(' ') + spokenAfter).trimmed());
+        label->setAccessibleName(spoken.isEmpty() ? spokenText(text) : spoken);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     Application->RunModal(box);
@@ -38,9 +38,9 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, 
 
 }  // namespace
 
-void showInformation(const QString &text, const QString &spokenAfter)
+void showInformation(const QString &title, const QString &text, const QString &spoken)
 {
-    showBox(QMessageBox::Information, QStringLiteral("Information"), text, spokenAfter);
+    showBox(QMessageBox::Information, title, text, spoken);
 }
 
 void showError(const QString &title, const QString &text)

@@ -6,10 +6,10 @@
 
 namespace vcl {
 
-// An information box titled "Information" with a single OK button that is
-// both default and cancel. Returns when the box has been closed. A screen
-// reader hears the text and then `spokenAfter`, which the box does not show.
-void showInformation(const QString &text, const QString &spokenAfter = {});
+// An information box titled `title` with a single OK button that is both
+// default and cancel. Returns when the box has been closed. A screen reader
+// hears `spoken` in place of the text, where it is given.
+void showInformation(const QString &title, const QString &text, const QString &spoken = {});
 
 // The standard error box, titled `title`, with a single OK button.
 void showError(const QString &title, const QString &text);

@@ -10,6 +10,7 @@
 
 #include "ScoringTable.h"
 #include "engine/Answer.h"
+#include "speech/Polish.h"
 
 using namespace engine;
 
@@ -18,6 +19,9 @@ namespace {
 const Step score = Step::ChangeScore;
 const Step message = Step::ShowMessage;
 const Step hide = Step::HidePair;
+
+// The language whose messages the table writes.
+const speech::Polish polish;
 
 const scoringtable::Worth &ordinary = scoringtable::worth("Question");
 const scoringtable::Worth &special = scoringtable::worth("SpecialTask");
@@ -42,7 +46,7 @@ class Answering : public testing::TestWithParam<Case> {};
 TEST_P(Answering, GivesItsPointsWordsAndOrder)
 {
     const Case &c = GetParam();
-    const Answer answer = answerTo(question(c.worth, c.wrongTiming), c.pressed);
+    const Answer answer = answerTo(question(c.worth, c.wrongTiming), c.pressed, polish);
     EXPECT_EQ(answer.change, c.change);
     EXPECT_EQ(answer.message, c.message);
     EXPECT_EQ(answer.steps, c.steps);
@@ -84,12 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Answering, TellsPointsWithTheNounTheirNumberAsksFor)
 {
     for (const scoringtable::PointsTold &row : scoringtable::pointsTold)
-        EXPECT_EQ(pointsTold(unsigned(row.points)), row.told);
+        EXPECT_EQ(polish.points(unsigned(row.points)), row.told);
+}
+
+// The score stays within the bounds of the scoring rule, whatever an
+// answer gives or takes.
+TEST(Answering, KeepsTheScoreWithinItsBounds)
+{
+    struct Bounded {
+        int score, change, after;
+    };
+    const int lowest = scoringtable::lowest, highest = scoringtable::highest;
+    for (const Bounded &row : {Bounded{lowest, -5, lowest}, Bounded{lowest + 3, -5, lowest}, Bounded{lowest, +5, lowest + 5},
+                               Bounded{highest - 10, +30, highest}, Bounded{highest, +5, highest}, Bounded{highest, -5, highest - 5}}) {
+        EXPECT_EQ(scoreAfter(row.score, row.change), row.after) << row.score << " " << row.change;
+    }
+    EXPECT_EQ(lowestScore, lowest);
+    EXPECT_EQ(highestScore, highest);
 }
 
 TEST(Answering, OnlyTheQuestionsOwnButtonsAnswerIt)
 {
-    EXPECT_THROW(answerTo(question(Worth::Question, Timing::MessageFirst), "Button3"), std::invalid_argument);
+    EXPECT_THROW(answerTo(question(Worth::Question, Timing::MessageFirst), "Button3", polish), std::invalid_argument);
 }
 
 TEST(Answering, DefinitionNamesOfWorthsAndTimings)

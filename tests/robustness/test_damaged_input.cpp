@@ -78,6 +78,9 @@ const char *const kLabel = R"(    {"Name": "Label1", "Kind": "TLabel", "Left": 8
 const char *const kButton =
     R"(    {"Name": "Button1", "Kind": "TButton", "Left": 8, "Top": 40, "Width": 75, "Height": 25, "TabOrder": 0, "OnClick": "Button1Click"})";
 
+const char *const kButton2 =
+    R"(    {"Name": "Button2", "Kind": "TButton", "Left": 88, "Top": 40, "Width": 75, "Height": 25, "TabOrder": 1})";
+
 const char *const kGauge1 = R"(    {"Name": "Gauge1", "Kind": "TGauge", "Left": 8, "Top": 80, "Width": 100, "Height": 20})";
 const char *const kGauge2 = R"(    {"Name": "Gauge2", "Kind": "TGauge", "Left": 8, "Top": 110, "Width": 100, "Height": 20})";
 
@@ -447,10 +450,12 @@ void DamagedInput::damagedQuestionList_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("error");  // empty: accepted
     const QString usual =
-        R"({"Question": "1a", "AskedBy": "Label1", "Right": "Button1", "Wrong": "Label1", "Worth": "Question", "WrongTiming": "HideFirst"})";
+        R"({"Question": "1a", "AskedBy": "Label1", "Right": "Button1", "Wrong": "Button2", "Worth": "Question", "WrongTiming": "HideFirst"})";
     QTest::newRow("intact") << usual << "";
     QTest::newRow("unknown button") << QString(usual).replace("\"Button1\"", "\"Button9\"")
                                     << "Right names no control of the window (question 1a)";
+    QTest::newRow("a label for a button") << QString(usual).replace("\"Button2\"", "\"Label1\"")
+                                          << "Wrong names Label1, which is not a control of the kind it needs (question 1a)";
     QTest::newRow("unknown worth") << QString(usual).replace("\"Question\",", "\"Bonus\",") << "unknown Worth (question 1a)";
     QTest::newRow("unknown timing") << QString(usual).replace("HideFirst", "Later") << "unknown WrongTiming (question 1a)";
     QTest::newRow("unknown property") << QString(usual).replace("}", ", \"Points\": 5}") << "unknown property \"Points\" (question 1a)";
@@ -458,24 +463,24 @@ void DamagedInput::damagedQuestionList_data()
 }
 
 // A sheet's question list is read as strictly as its controls, each
-// question on its own line, here line 9.
+// question on its own line, here line 10.
 void DamagedInput::damagedQuestionList()
 {
     QFETCH(QString, question);
     QFETCH(QString, error);
-    QByteArray text = definition({kLabel, kButton});
+    QByteArray text = definition({kLabel, kButton, kButton2});
     text.chop(3);  // the line ends around the closing brace, and the brace
     const QString path = writeUnit(text + ",\n  \"Questions\": [\n    " + question.toUtf8() + "\n  ]\n}\n");
     QVERIFY(!path.isEmpty());
     try {
         const sheet::SheetDefinition read = sheet::readSheet(path);
         QVERIFY2(error.isEmpty(), "the question was accepted");
-        QCOMPARE(read.questions.size(), size_t(1));
-        QCOMPARE(read.questions[0].right, std::string("Button1"));
+        QCOMPARE(read.content.questions.size(), size_t(1));
+        QCOMPARE(read.content.questions[0].right, std::string("Button1"));
     } catch (const vcl::EInvalidOperation &caught) {
         const QString message = QString::fromUtf8(caught.what());
         QVERIFY2(!error.isEmpty(), caught.what());
-        QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:9: ")), caught.what());
+        QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:10: ")), caught.what());
         QVERIFY2(message.contains(error), caught.what());
     }
 }

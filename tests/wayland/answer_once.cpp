@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "PolishSpeech.h"
-#include "Program.h"
+#include "Startup.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 
@@ -42,8 +41,7 @@ int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
     vcl::Application->Initialize();
-    usePolishSpeech();
-    createProgramForms();
+    buildProgram();
     vcl::TForm *menu = vcl::Application->MainForm();
     bool boxBelongsToSheet = false;
 

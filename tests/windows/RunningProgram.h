@@ -10,8 +10,7 @@
 
 #include <functional>
 
-#include "PolishSpeech.h"
-#include "Program.h"
+#include "Startup.h"
 #include "ProgramUnderTest.h"
 #include "vcl/Application.h"
 
@@ -23,8 +22,7 @@ public:
           m_application(m_argc, m_argv)
     {
         vcl::Application->Initialize();
-        usePolishSpeech();
-        createProgramForms();
+        buildProgram();
     }
 
     // Shows the main window and waits until it is active.

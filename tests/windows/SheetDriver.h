@@ -89,7 +89,7 @@ inline QString contentHeightDiffers()
 // The questions as the sheet's definition lists them, in sheet order.
 inline const std::vector<engine::Question> &questions()
 {
-    static const std::vector<engine::Question> list = sheet::readSheet(QStringLiteral(":/forms/Unit7.json")).questions;
+    static const std::vector<engine::Question> list = sheet::readSheet(QStringLiteral(":/forms/Unit7.json")).content.questions;
     return list;
 }
 

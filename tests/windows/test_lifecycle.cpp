@@ -143,7 +143,7 @@ void Lifecycle::terminateEndsEveryLoopInnermostFirst()
             soon([&] {
                 soon([&] {
                     soon([] { Application->Terminate(); });
-                    vcl::showInformation("still open");
+                    vcl::showInformation("Information", "still open");
                     ended << "message box";
                 });
                 ended << QString("sheet %1").arg(exerciseSheet()->ShowModal());

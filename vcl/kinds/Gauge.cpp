@@ -25,6 +25,7 @@ void TGauge::SetProgress(int value)
     m_progress = std::clamp(value, 0, 100);
     if (Percent() == before)
         return;
+    emit progressChanged(m_progress);
     update();
     QAccessibleValueChangeEvent changed(this, Percent());
     QAccessible::updateAccessibility(&changed);

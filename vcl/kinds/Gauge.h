@@ -23,6 +23,10 @@ public:
     // The meter as it is painted: the same picture that goes on screen.
     QImage render() const;
 
+signals:
+    // Whoever set it: the window that shows a score follows the meter.
+    void progressChanged(int progress);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,11 +1,12 @@
-#include "PolishSpeech.h"
+#include "Startup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "speech/Spoken.h"
+#include "Program.h"
+#include "speech/Polish.h"
 #include "vcl/Accessible.h"
 
 namespace {
@@ -26,11 +27,18 @@ speech::SpokenSpelling builtInSpelling()
     return spelling;
 }
 
+// The one language of a run, the only place that names it.
+void chooseLanguage()
+{
+    static const speech::Polish polish(builtInSpelling());
+    speech::useLanguage(polish);
+    vcl::setSpokenForm([](const QString &visible) { return QString::fromStdString(polish.spoken(visible.toStdString())); });
+}
+
 }  // namespace
 
-void usePolishSpeech()
+void buildProgram()
 {
-    vcl::setSpokenForm([spelling = builtInSpelling()](const QString &visible) {
-        return QString::fromStdString(speech::spokenPolish(visible.toStdString(), spelling));
-    });
+    chooseLanguage();
+    createProgramForms();
 }

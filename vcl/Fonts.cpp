@@ -6,9 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#ifndef Q_OS_WIN
-// Windows has no fontconfig: there Qt asks the system's own font service,
-// which holds only the faces installed by Windows and ours.
+// Defined by the build where the font library is found, which is where Qt's
+// font database is built on it. Elsewhere (Windows) Qt asks the system's own
+// font service, which holds only the faces installed with it and ours.
+#ifdef ZORBINEK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -60,7 +61,7 @@ const StandIn *standInFor(const QString &name)
     return nullptr;
 }
 
-#ifndef Q_OS_WIN
+#ifdef ZORBINEK_HAVE_FONTCONFIG
 // The programs draw with their built-in faces only, so the font library
 // gets a configuration of its own: no scan and matching of every face on
 // the machine at each start, and no local rule that changes how wide the

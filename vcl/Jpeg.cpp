@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <vector>
 
-#include <QtGlobal>
 #include <jpeglib.h>
-#ifndef Q_OS_WIN
+// Where the system has the header: the hint below is asked for by whether it
+// is there, not by the platform's name (MinGW has neither header nor hint).
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -44,15 +45,11 @@ constexpr unsigned long long kMaxPixels = 1ULL << 24;
 
 // The rows about to be decoded are mapped in one go: paged in one by one
 // as they are first written, they cost several times more. Only a hint,
-// which kernels before 5.14 refuse.
-void populate(const QImage &image, int from, int to)
+// which kernels before 5.14 refuse; a system whose headers do not have it
+// (Windows, a C library older than the hint) pages the rows in as written.
+void populate([[maybe_unused]] const QImage &image, [[maybe_unused]] int from, [[maybe_unused]] int to)
 {
-#ifdef Q_OS_WIN
-    // Windows has no such hint for memory about to be written.
-    Q_UNUSED(image);
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-#else
+#ifdef MADV_POPULATE_WRITE
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t start = uintptr_t(image.constScanLine(from)) & ~(page - 1);
     const uintptr_t end = uintptr_t(image.constScanLine(to - 1)) + uintptr_t(image.bytesPerLine());

@@ -1,7 +1,8 @@
 """The end-to-end harness's own failures, with stand-ins in the program's
 place: a wait for what can no longer come gives up at once and says why, a
 wait that runs out says what the program, the X server and the window
-manager were doing, and both keep the program's output beside the report.
+manager were doing, and of many steps before it the last, and both keep
+the program's output beside the report.
 And a window manager slow to start: the program is started only once it
 takes requests, so that its main menu is shown. And windows that go while
 the harness looks for the program's: the program's are still found.
@@ -25,25 +26,36 @@ def kill_server(desktop):
     desktop.server.kill()
 
 
-# What stands in for the program, what happens to the desktop while the
-# harness waits for the main menu, the deadline, and what the failure says.
+# What stands in for the program, the number of steps the test takes before
+# it waits (each named "step N of" that number), what happens to the
+# desktop while the harness waits for the main menu, the deadline, what the
+# failure says and what it must not say.
 CASES = (
-    ("the program ends", ["sh", "-c", "echo about to end; exit 3"], None, PATIENCE,
-     ["gave up waiting for window", "the program ended with exit code 3", "about to end"]),
-    ("the X server is killed", ["sleep", "600"], kill_server, PATIENCE,
-     ["gave up waiting for window", "the X server was killed by SIGKILL"]),
-    ("the program hangs", ["sleep", "600"], None, SHORT,
+    ("the program ends", ["sh", "-c", "echo about to end; exit 3"], 0, None, PATIENCE,
+     ["gave up waiting for window", "the program ended with exit code 3", "about to end"], []),
+    ("the X server is killed", ["sleep", "600"], 0, kill_server, PATIENCE,
+     ["gave up waiting for window", "the X server was killed by SIGKILL"], []),
+    ("the program hangs", ["sleep", "600"], 0, None, SHORT,
      ["timed out waiting for window", "waiting for the window manager", "the program (pid", "S (sleeping)",
       "hrtimer_nanosleep", "the X server answers: yes", "the window manager answers: yes",
-      "the window manager manages", "every window:"]),
+      "the window manager manages", "every window:"], []),
+    # The report lists the last forty steps only, those that led to the
+    # wait: the desktop's start and the first five of the test's are left out.
+    ("the program hangs after many steps", ["sleep", "600"], 45, None, SHORT,
+     ["earlier steps", "step 6 of 45", "step 7 of 45", "step 44 of 45", "step 45 of 45"],
+     ["step 1 of 45", "step 5 of 45", "waiting for the window manager"]),
 )
 
 
-def failure_of(name, command, meanwhile, deadline):
-    """The report the harness keeps when COMMAND never shows the main menu."""
+def failure_of(name, command, earlier, meanwhile, deadline):
+    """The report the harness keeps when COMMAND never shows the main menu,
+    after EARLIER steps of the test."""
     try:
         with Desktop(f"harness-{name.replace(' ', '-')}") as desktop:
             desktop.program = desktop.spawn(command, "program.log", env=desktop.env)
+            for step in range(1, earlier + 1):
+                with desktop.step(f"step {step} of {earlier}"):
+                    pass
 
             def menu():
                 if meanwhile:
@@ -106,11 +118,14 @@ def found_while_others_go(executable):
 
 
 def main(executable):
-    for name, command, meanwhile, deadline, said in CASES:
-        report = failure_of(name, command, meanwhile, deadline)
+    for name, command, earlier, meanwhile, deadline, said, not_said in CASES:
+        report = failure_of(name, command, earlier, meanwhile, deadline)
         missing = [text for text in said if text not in report]
         if missing:
             raise Failure(f"{name}: the report does not say {missing}:\n{report}")
+        wrong = [text for text in not_said if text in report]
+        if wrong:
+            raise Failure(f"{name}: the report says {wrong}:\n{report}")
         print(f"{name}: {report.splitlines()[0]}")
     shown_after_slow_start(executable)
     print("a window manager slow to start: the main menu shown")

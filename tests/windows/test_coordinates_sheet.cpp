@@ -126,12 +126,10 @@ void CoordinatesSheet::tabWalksTheWholeOrderShowingEachControl()
     auto *editable = Form7->Find<vcl::TMemo>("Memo2");
     const QStringList task = editable->Lines();
     inSheet([&] {
-        // The editable text box comes last: Tab leaves it for Button1
-        // instead of typing a tab into it.
-        const QStringList order = {"Button1",  "Button2",  "Button4",  "Button3",  "Button6",  "Button7",  "Button8",  "Button10",
-                                   "Button11", "Button12", "Button13", "Memo1",    "Button29", "Button30", "Button5",  "Button15",
-                                   "Button17", "Button18", "Button19", "Button20", "Button24", "Button25", "Button16", "Button23",
-                                   "Button22", "Button27", "Button26", "Button21", "Button28", "Memo2",    "Button1"};
+        // Round the whole order, back to the first control: Tab leaves the
+        // editable text box instead of typing a tab into it.
+        const QStringList order = tabOrder() << tabOrder().first();
+        QVERIFY(order.contains(editable->objectName()));
         QStringList walked = {focusedName()};
         for (int step = 1; step < order.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -153,7 +151,7 @@ void CoordinatesSheet::wrongAnswersTakeTheirPointsInTheirOwnOrder()
             expected = scoringtable::scoreAfter(expected, wrongPoints(question));
             QCOMPARE(score(), expected);
             QCOMPARE(seen.message, wrongMessage);
-            QCOMPARE(seen.pairShown(), !hideFirstButtons.contains(nameOf(question.wrong)));
+            QCOMPARE(seen.pairShown(), !hideFirstButtons().contains(nameOf(question.wrong)));
         }
     });
 }

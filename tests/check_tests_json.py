@@ -14,7 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "e2e"))
 # The end-to-end tests' screen, on whose middle the box opens, and the
 # programs' definitions and what is measured of their windows there.
-from definitions import DRAWN_FRAME, MEASURED_IN, box_frame, client_size, controls, question_named, read  # noqa: E402
+from definitions import (BUS_ROLES, DRAWN_FRAME, MEASURED_IN, SPOKEN_KINDS, box_frame, client_size, controls, kind_of,  # noqa: E402
+                         question_named, read)
 from desktop import SCREEN  # noqa: E402
 from scoring import WORTHS  # noqa: E402
 
@@ -193,6 +194,25 @@ def check_names(table, expected, sheet):
                     table.error(key, f'"{field}" naming a control of the sheet (or "" for the window)', row[field])
 
 
+def check_roles(table, expected, sheet, windows):
+    """The roles "sheet as heard" names are those the tests know, and it
+    gives one for each kind of control that WINDOWS show a screen reader,
+    the main menu and the sheet, through a control of the sheet of that
+    kind: the screen reader test expects every control of a kind in it."""
+    rows = [row for row in expected.get("sheet as heard", []) if isinstance(row, dict)] if isinstance(expected.get("sheet as heard"), list) else []
+    for row in rows:
+        if row.get("role") not in BUS_ROLES:
+            table.error("sheet as heard", f'"role" one of {json.dumps(list(BUS_ROLES))}', row.get("role"))
+    named = controls(sheet)
+    given = {kind_of(named[row["control"]]) for row in rows if row.get("control") in named}
+    for window in windows:
+        for control in window["Controls"]:
+            if control["Kind"] in SPOKEN_KINDS and kind_of(control) not in given:
+                kind = control["Kind"] + (" read only" if kind_of(control)[1] else "")
+                table.error("sheet as heard", f"a row for a control of the sheet of each kind that {window['Name']} shows, "
+                            f"a {kind} as {control['Name']}", [row.get("control") for row in rows])
+
+
 def main(folder, product, start_menu, *units):
     path = os.path.join(folder, "tests.json")
     table = Table(os.path.relpath(path, os.path.join(folder, "..")))
@@ -214,6 +234,7 @@ def main(folder, product, start_menu, *units):
         sheet = read(os.path.join(folder, "Unit7.json"))
         check_sheet(table, expected, sheet)
         check_names(table, expected, sheet)
+        check_roles(table, expected, sheet, [read(definitions[0]), sheet])
     for error in table.errors:
         print(error, file=sys.stderr)
     return 1 if table.errors else 0

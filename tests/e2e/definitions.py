@@ -12,6 +12,13 @@ import re
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
+# The roles a program's tests.json names as Qt does ("sheet as heard"),
+# with the names the accessibility bus gives them.
+BUS_ROLES = {"Window": "frame", "StaticText": "label", "Button": "push button", "Graphic": "image",
+             "ProgressBar": "progress bar", "EditableText": "text", "Section": "section"}
+# The kinds of control a screen reader is told of; bevels and panels it is not.
+SPOKEN_KINDS = ("TLabel", "TButton", "TImage", "TGauge", "TMemo")
+
 # The main menu's button that opens the About box (the frame's
 # Button2Click), and the rules menu's button that opens the first rule.
 ABOUT_BUTTON = "Button2"
@@ -167,3 +174,17 @@ def score_label(definition):
 def editable_boxes(definition):
     """The text boxes the pupil may type into."""
     return [control for control in of_kind(definition, "TMemo") if not control.get("ReadOnly")]
+
+
+def kind_of(control):
+    """A control's kind, a text box told apart by whether the pupil may type
+    into it."""
+    return control["Kind"], bool(control.get("ReadOnly")) if control["Kind"] == "TMemo" else False
+
+
+def roles_by_kind(folder):
+    """The role of each kind of control, as Qt names it, as the program's
+    tests.json gives it for a control of the sheet of that kind ("sheet as
+    heard")."""
+    named = controls(window(folder, "Unit7"))
+    return {kind_of(named[row["control"]]): row["role"] for row in expected(folder)["sheet as heard"] if row["control"] in named}

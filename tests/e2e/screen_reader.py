@@ -18,35 +18,16 @@ if __name__ == "__main__":
 import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
-from definitions import BOX_TITLE, expected, main_menu_title, score_label, sections, shown_text, source, tab_order, window  # noqa: E402
+from definitions import (BOX_TITLE, BUS_ROLES, SPOKEN_KINDS, expected, kind_of, main_menu_title, roles_by_kind, score_label,  # noqa: E402
+                         sections, shown_text, source, tab_order, window)
 from desktop import PATIENCE, Failure, run  # noqa: E402
 from scoring import HIGHEST, LOWEST, score_after, worth_of  # noqa: E402
 from spoken import spoken, told  # noqa: E402
 
-# The names the accessibility bus gives the roles a program's tests.json
-# names as Qt does ("sheet as heard"); other nodes (bevels, panels,
-# nameless containers) are not spoken of. Boxes are alerts or dialogs.
-BUS_ROLES = {"Window": "frame", "StaticText": "label", "Button": "push button", "Graphic": "image",
-             "ProgressBar": "progress bar", "EditableText": "text", "Section": "section"}
+# Nodes of other roles (bevels, panels, nameless containers) are not
+# spoken of. Boxes are alerts or dialogs.
 SAID = set(BUS_ROLES.values()) | {"alert", "dialog"}
 VALUE_CHANGED = "object:property-change:accessible-value"
-
-
-def kind_of(control):
-    """A control's kind, a text box told apart by whether the pupil may type
-    into it."""
-    return control["Kind"], bool(control.get("ReadOnly")) if control["Kind"] == "TMemo" else False
-
-
-def roles(program):
-    """What each kind of control is to a screen reader, as the program's
-    tests.json gives it for the sheet's controls of that kind."""
-    controls = {control["Name"]: control for control in window(program, "Unit7")["Controls"]}
-    found = {}
-    for row in expected(program)["sheet as heard"]:
-        if row["control"]:
-            found[kind_of(controls[row["control"]])] = BUS_ROLES[row["role"]]
-    return found
 
 
 def said(role, name, *details):
@@ -100,12 +81,14 @@ def expected_lines(window, program, modal=False, sensitive=True):
     form of its caption, its picture description or its value; each answer
     button with its question; the meter named by the label that stands for
     it."""
-    answers, boxes, kinds = answer_names(window, program), text_box_names(window), roles(program)
+    answers, boxes, kinds = answer_names(window, program), text_box_names(window), roles_by_kind(program)
     labels = {control["FocusControl"]: control for control in window["Controls"] if "FocusControl" in control}
     state = [] if sensitive else ["insensitive"]
     lines = [said(BUS_ROLES["Window"], window["Caption"], *state, *(["modal"] if modal else []))]
     for control in window["Controls"]:
         name, kind = control["Name"], control["Kind"]
+        if kind not in SPOKEN_KINDS:
+            continue
         details = []
         if kind == "TGauge":
             label = spoken(labels[name]["Caption"])
@@ -118,16 +101,13 @@ def expected_lines(window, program, modal=False, sensitive=True):
             details = [f"reading {quoted([text])}"]
         elif kind == "TButton":
             text = answers.get(name) or spoken(control["Caption"])
-        elif kind == "TLabel":
+        else:
             text = spoken(control["Caption"])
             if "FocusControl" in control:
                 details = [f"label for {quoted([text])}"]
-        else:
-            continue
         if kind_of(control) not in kinds:
             raise Failure(f"no control of the sheet like {name} ({kind}) has its role in {source(program, 'sheet as heard')}")
-        role = kinds[kind_of(control)]
-        lines.append(said(role, text, *details, *state))
+        lines.append(said(BUS_ROLES[kinds[kind_of(control)]], text, *details, *state))
     return lines
 
 

@@ -1,7 +1,8 @@
 """The harness's readers of a sheet on small definitions written here: a
 sheet without text boxes, sections or figures is walked by ear and read by
 the screen reader test, and the check of a program's tests.json leaves the
-message box, as measured, the room it takes beside the buttons answered.
+message box, as measured, the room it takes beside the buttons answered,
+and wants a role for each kind of control shown.
 Usage: test_readers.py (unittest's options)"""
 
 import os
@@ -116,6 +117,22 @@ class MessageBoxClearance(unittest.TestCase):
         corner = ((SCREEN[0] - width) // 2 - 20, (SCREEN[1] - height) // 2 + 10)
         self.assertEqual(answered_at(corner), [])
         self.assertEqual(len([error for error in answered_at(corner, "SpecialTask") if "falls under it" in error]), 1)
+
+
+class SheetAsHeard(unittest.TestCase):
+    def test_a_role_is_given_for_each_kind_of_control_shown(self):
+        sheet = bare_sheet(text_box=True)
+        rows = [{"control": "", "role": "Window"}, {"control": "Label1", "role": "StaticText"},
+                {"control": "Right1", "role": "Button"}, {"control": "Gauge1", "role": "ProgressBar"}]
+        # (the rows, how many errors)
+        cases = {"every kind given": (rows + [{"control": "Memo1", "role": "Section"}], 0),
+                 "none for the read-only text box": (rows, 1),
+                 "a role the tests do not know": (rows + [{"control": "Memo1", "role": "ReadOnlyText"}], 1)}
+        for case, (given, errors) in cases.items():
+            with self.subTest(case=case):
+                table = check_tests_json.Table("bare/tests.json")
+                check_tests_json.check_roles(table, {"sheet as heard": given}, sheet, [sheet])
+                self.assertEqual(len(table.errors), errors, table.errors)
 
 
 if __name__ == "__main__":

@@ -105,7 +105,7 @@ def shown(desktop, executable, show):
     title = main_menu_title(program_folder(executable))
 
     def main_menu():
-        return next((shown for shown in desktop.all_windows() if desktop.title(shown) == title), None)
+        return next((candidate for candidate in desktop.all_windows() if desktop.title(candidate) == title), None)
 
     desktop.main_window = desktop.wait_until("the main menu", main_menu, timeout=120)
     if show == "/min":

@@ -72,6 +72,19 @@ inline int contentHeight()
     return programundertest::expected()["sheet content height"].toInt();
 }
 
+// Where the sheet's view begins when it is first opened, as the program's
+// tests.json says ("first view").
+inline int firstView()
+{
+    return programundertest::expected()["first view"].toInt();
+}
+
+// Where the sheet's definition stores its view, which it keeps until shown.
+inline int storedView()
+{
+    return programundertest::definition(QStringLiteral("Unit7"))["VertScrollPosition"].toInt();
+}
+
 // Empty while the sheet's content is as high as the program's tests.json
 // says, else what differs and where the expected height is written.
 inline QString contentHeightDiffers()

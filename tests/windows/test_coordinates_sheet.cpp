@@ -40,8 +40,6 @@ std::vector<engine::Question> questionsButTaskTwo()
     return chosen;
 }
 
-constexpr int kFirstViewTop = 312;  // Button1's top
-
 }  // namespace
 
 class CoordinatesSheet : public QObject {
@@ -82,10 +80,11 @@ void CoordinatesSheet::cleanup()
 
 void CoordinatesSheet::firstOpeningScrollsUpToTheFirstButton()
 {
-    QCOMPARE(Form7->VertScrollPosition(), 863);  // as stored, until shown
+    QCOMPARE(Form7->VertScrollPosition(), storedView());  // as stored, until shown
     inSheet([] {
         QCOMPARE(Form7->focusWidget(), button("Button1"));
-        QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
+        QCOMPARE(Form7->VertScrollPosition(), firstView());
+        QCOMPARE(firstView(), button("Button1")->y());  // scrolled up to its top
     });
 }
 
@@ -113,7 +112,7 @@ void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
         answer(pressed, partner);
         if (jumps) {
             QCOMPARE(QApplication::focusWidget(), button("Button1"));
-            QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
+            QCOMPARE(Form7->VertScrollPosition(), firstView());
         } else {
             QCOMPARE(QApplication::focusWidget(), nullptr);
             QCOMPARE(Form7->VertScrollPosition(), sectionThree);

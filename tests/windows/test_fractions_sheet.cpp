@@ -225,9 +225,9 @@ void FractionsSheet::firstOpeningShowsTheFirstButtonAndAnEmptyMeter()
 {
     RunningProgram program;
     program.showMainWindow();
-    QCOMPARE(Form7->VertScrollPosition(), 13);
+    QCOMPARE(Form7->VertScrollPosition(), storedView());
     inSheet([] {
-        QCOMPARE(Form7->VertScrollPosition(), 13);
+        QCOMPARE(Form7->VertScrollPosition(), firstView());
         QCOMPARE(focusedName(), QString("Button1"));
         QCOMPARE(score(), scoringtable::lowest);
         checkGaugeEverywhere(scoringtable::lowest);

@@ -12,14 +12,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "e2e"))
-from desktop import SCREEN  # noqa: E402  the end-to-end tests' screen, on whose middle the box opens
+# The end-to-end tests' screen, on whose middle the box opens, and the
+# programs' definitions and what is measured of their windows there.
+from definitions import (BUS_ROLES, DRAWN_FRAME, MEASURED_IN, SPOKEN_KINDS, box_frame, client_size, controls, kind_of,  # noqa: E402
+                         question_named, read)
+from desktop import SCREEN  # noqa: E402
+from scoring import WORTHS  # noqa: E402
 
-# The least room any message box takes.
-SMALLEST_BOX = (200, 100)
-# What a window's frame takes beside its client area: left and top, and
-# the height the definitions' windows take when they give no ClientHeight.
-FRAME_LEFT, FRAME_TOP, FRAME_HEIGHT = 4, 30, 34
 ANSWERED = 3  # right, wrong and right again
+# How far from its top left corner the end-to-end tests look at a button to
+# see it drawn behind the box.
+CORNER = 6
 
 
 def text(value):
@@ -78,11 +81,6 @@ KEYS = {
 }
 
 
-def read(path):
-    with open(path, encoding="utf-8") as file:
-        return json.load(file)
-
-
 class Table:
     def __init__(self, path):
         self.path, self.errors = path, []
@@ -120,11 +118,11 @@ def check_sheet(table, expected, sheet):
     sheet's list, answered by two of its buttons that stand in the first
     view, beside the message box, the second one's wrong answer shown with
     its message first."""
-    controls = {control["Name"]: control for control in sheet["Controls"]}
+    named = controls(sheet)
     lowest = max((control for control in sheet["Controls"] if "Top" in control and "Height" in control),
                  key=lambda control: control["Top"] + control["Height"])
     height = expected.get("sheet content height")
-    client_height = sheet.get("ClientHeight", sheet["Height"] - FRAME_HEIGHT)
+    client_height = client_size(sheet)[1]
     if whole_number(height) and height < lowest["Top"] + lowest["Height"]:
         table.error("sheet content height", f'at least the bottom of {lowest["Name"]}, {lowest["Top"] + lowest["Height"]}', height)
     view = expected.get("first view")
@@ -134,19 +132,22 @@ def check_sheet(table, expected, sheet):
     answered = expected.get("answered")
     if not texts(answered):
         return
-    questions = {question["Question"]: question for question in sheet.get("Questions", [])}
+    questions = question_named(sheet)
     if len(answered) != ANSWERED or len(set(answered)) != ANSWERED:
         table.error("answered", f"{ANSWERED} different questions, answered right, wrong and right again", answered)
-    box = [(SCREEN[axis] - SMALLEST_BOX[axis]) // 2 for axis in (0, 1)]
     for index, name in enumerate(answered):
         question = questions.get(name)
         if question is None:
             table.error("answered", f"questions of the sheet's list, one of {json.dumps(list(questions))}", name)
             continue
+        if question.get("Worth") not in WORTHS:
+            table.error("answered", f'questions of a worth the scoring table gives, one of {json.dumps(list(WORTHS))} (tests/scoring.json)', name)
+            continue
+        box = message_box(table, name, WORTHS[question["Worth"]]["wrong message" if index == 1 else "right message"])
         if index == 1 and question.get("WrongTiming") != "MessageFirst":
             table.error("answered", 'a second question whose wrong answer shows its message first ("WrongTiming": "MessageFirst")', name)
         for button in (question["Right"], question["Wrong"]):
-            control = controls.get(button, {})
+            control = named.get(button, {})
             if control.get("Kind") != "TButton":
                 table.error("answered", f"questions answered by buttons of the sheet; {name} names {button}", name)
                 continue
@@ -155,15 +156,32 @@ def check_sheet(table, expected, sheet):
                 table.error("answered", f"questions whose buttons stand in the first view, {view} to {view + client_height}; "
                             f"{button} of {name} stands from {top} to {bottom}", name)
                 continue
-            if not whole_number(view):
-                continue
-            # Where the button's top left corner falls on the screen, which
-            # the end-to-end tests watch while the box is open.
-            x = sheet["Left"] + FRAME_LEFT + control["Left"]
-            y = sheet["Top"] + FRAME_TOP + top - view
-            if box[0] <= x < box[0] + SMALLEST_BOX[0] and box[1] <= y < box[1] + SMALLEST_BOX[1]:
-                table.error("answered", f"questions whose buttons the message box in the middle of the screen leaves in sight; "
-                            f"{button} of {name} falls under it at {x}, {y}", name)
+            if whole_number(view) and box:
+                check_clear_of(table, name, sheet, control, view, box)
+
+
+def message_box(table, name, message):
+    """Where the box showing MESSAGE lies on the end-to-end tests' screen,
+    its frame in the middle: left, top, width and height."""
+    size = box_frame(message)
+    if size is None:
+        table.error("answered", f"questions whose message box is measured in {MEASURED_IN}; "
+                    f"that of {name} shows {json.dumps(message, ensure_ascii=False)}", name)
+        return None
+    return ((SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2) + size
+
+
+def check_clear_of(table, name, sheet, button, view, box):
+    """The top left corner of BUTTON, which the end-to-end tests watch while
+    the box is open, lies clear of BOX on the screen: the sheet's frame at
+    its place, the client area inside the frame drawn, VIEW scrolled."""
+    frame_left, _, frame_top, _ = DRAWN_FRAME
+    x = sheet["Left"] + frame_left + button["Left"]
+    y = sheet["Top"] + frame_top + button["Top"] - view
+    left, top, width, height = box
+    if x + CORNER > left and x < left + width and y + CORNER > top and y < top + height:
+        table.error("answered", f"questions whose buttons the message box in the middle of the screen, {width}x{height} at {left}, {top} "
+                    f"({MEASURED_IN}), leaves in sight; {button['Name']} of {name} falls under it at {x}, {y}", name)
 
 
 def check_names(table, expected, sheet):
@@ -174,6 +192,25 @@ def check_names(table, expected, sheet):
             for field in fields:
                 if isinstance(row, dict) and field in row and row[field] not in names:
                     table.error(key, f'"{field}" naming a control of the sheet (or "" for the window)', row[field])
+
+
+def check_roles(table, expected, sheet, windows):
+    """The roles "sheet as heard" names are those the tests know, and it
+    gives one for each kind of control that WINDOWS show a screen reader,
+    the main menu and the sheet, through a control of the sheet of that
+    kind: the screen reader test expects every control of a kind in it."""
+    rows = [row for row in expected.get("sheet as heard", []) if isinstance(row, dict)] if isinstance(expected.get("sheet as heard"), list) else []
+    for row in rows:
+        if row.get("role") not in BUS_ROLES:
+            table.error("sheet as heard", f'"role" one of {json.dumps(list(BUS_ROLES))}', row.get("role"))
+    named = controls(sheet)
+    given = {kind_of(named[row["control"]]) for row in rows if row.get("control") in named}
+    for window in windows:
+        for control in window["Controls"]:
+            if control["Kind"] in SPOKEN_KINDS and kind_of(control) not in given:
+                kind = control["Kind"] + (" read only" if kind_of(control)[1] else "")
+                table.error("sheet as heard", f"a row for a control of the sheet of each kind that {window['Name']} shows, "
+                            f"a {kind} as {control['Name']}", [row.get("control") for row in rows])
 
 
 def main(folder, product, start_menu, *units):
@@ -197,6 +234,7 @@ def main(folder, product, start_menu, *units):
         sheet = read(os.path.join(folder, "Unit7.json"))
         check_sheet(table, expected, sheet)
         check_names(table, expected, sheet)
+        check_roles(table, expected, sheet, [read(definitions[0]), sheet])
     for error in table.errors:
         print(error, file=sys.stderr)
     return 1 if table.errors else 0

@@ -30,9 +30,11 @@ if __name__ == "__main__":
 
 import listening  # noqa: E402
 
-from desktop import MENU_TITLE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SHEET_TITLE, close_sheet, expected, shown_text, source, window_definition  # noqa: E402
-from scoring import LOWEST, WORTHS, score_after  # noqa: E402
+from definitions import (BOX_TITLE, expected, main_menu_title, question_named, questions, score_label, sections,  # noqa: E402
+                         shown_text, source, tab_order, window)
+from desktop import Failure, run  # noqa: E402
+from scenarios import close_sheet  # noqa: E402
+from scoring import LOWEST, score_after, worth_of  # noqa: E402
 from spoken import NO_QUESTION_LEFT, NOT_IN_THE_DICTIONARY, spoken  # noqa: E402
 
 
@@ -58,16 +60,18 @@ class Sheet:
     the section the pupil is in, and what must be heard at each stop."""
 
     def __init__(self, definition):
+        self.title = definition["Caption"]
+        self.score_label = score_label(definition)
         self.controls = {control["Name"]: control for control in definition["Controls"]}
-        self.order = [control["Name"] for control in sorted(
-            (control for control in definition["Controls"] if "TabOrder" in control), key=lambda control: control["TabOrder"])]
-        self.question_of = {button: question for question in definition["Questions"]
+        self.order = tab_order(definition)
+        self.question_of = {button: question for question in questions(definition)
                             for button in (question["Right"], question["Wrong"])}
         self.section_of = {}
-        for section in definition.get("Sections", []):
+        named = question_named(definition)
+        for section in sections(definition):
             section["points"] = figure_points(definition, section)
             for name in section["Questions"]:
-                question = next(q for q in definition["Questions"] if q["Question"] == name)
+                question = named[name]
                 for control in (question["Right"], question["Wrong"], question["AskedBy"], section.get("Task")):
                     if control in self.order:
                         self.section_of[control] = section
@@ -118,7 +122,7 @@ class Sheet:
         asked = [] if self.is_box(question["AskedBy"]) else [spoken(self.text(question["AskedBy"]))]
         own = asked + [spoken(self.text(name))]
         new_points, unheard = (points, []) if figure_new else ([], points)
-        if not entering:
+        if not entering or not section:
             return [], new_points, own[-1:] if partner else own, unheard, False
         if not first:
             return [spoken(self.text(section["Heading"]))], new_points, own, unheard, False
@@ -130,8 +134,9 @@ class Sheet:
 
     def first_answer_left(self):
         """Where the focus is after a box: the first answer button left in
-        tab order, or the first control once none is."""
-        return next((name for name in self.order if name in self.question_of), self.order[0])
+        tab order, or the first control once none is; None once no control
+        is left."""
+        return next((name for name in self.order if name in self.question_of), self.order[0] if self.order else None)
 
 
 def in_order(said, before, patterns, after):
@@ -168,8 +173,9 @@ def polish_dictionary_misses(words, program):
 
 def by_ear(desktop, program, executable):
     checked = os.environ.get("BY_EAR_UNCHECKED") != "1"
-    sheet = Sheet(window_definition(program, "Unit7.json"))
-    menu = window_definition(program, "Unit1.json")
+    sheet = Sheet(window(program, "Unit7"))
+    menu = window(program, "Unit1")
+    menu_title = main_menu_title(program)
     ear = listening.Listener(desktop, checked)
     keys = []
 
@@ -202,14 +208,14 @@ def by_ear(desktop, program, executable):
         # name (tests/robustness/lsan.supp).
         desktop.env["ASAN_OPTIONS"] = ":".join(filter(None, [desktop.env.get("ASAN_OPTIONS"), "fast_unwind_on_malloc=0"]))
         desktop.start(executable)
-        first_button = min((c for c in menu["Controls"] if "TabOrder" in c), key=lambda c: c["TabOrder"])
-        ear.hear("the main menu", MENU_TITLE, spoken(first_button["Caption"]))
+        first_button = next(c for c in menu["Controls"] if c["Name"] == tab_order(menu)[0])
+        ear.hear("the main menu", menu_title, spoken(first_button["Caption"]))
 
         walked_from = ear.said_up_to
         press("space")
-        desktop.wait_active(desktop.wait_for_window(SHEET_TITLE))
+        desktop.wait_active(desktop.wait_for_window(sheet.title))
         focus = sheet.order[0]
-        stop(focus, f"the sheet at {focus}", [SHEET_TITLE, *expected(program).get("first answer heard with", [])])
+        stop(focus, f"the sheet at {focus}", [sheet.title, *expected(program).get("first answer heard with", [])])
 
         # Every question, from where the focus is.
         score, answers, hidden_first = LOWEST, 0, False
@@ -229,22 +235,23 @@ def by_ear(desktop, program, executable):
                 focus = sheet.order[(sheet.order.index(focus) + 1) % len(sheet.order)]
                 stop(focus, f"the stop {focus}")
             right = button == question["Right"]
-            worth = WORTHS[question["Worth"]]
+            worth = worth_of(question)
             score = score_after(score, worth["right" if right else "wrong"])
             pressed = ear.said_up_to
             press("space")
             desktop.wait_active(desktop.wait_for_window(BOX_TITLE))
             # The voice is given a run of marks at the end ("!!") as none.
             ear.hear(f"the message of {question['Question']}", spoken(worth["right message" if right else "wrong message"]).rstrip("!"),
-                     f'{spoken("Twoje wyniki :")}, {spoken(f"{score} procent")}')
+                     f'{spoken(sheet.score_label)}, {spoken(f"{score} procent")}')
             press("Return")
             desktop.wait_gone(BOX_TITLE)
             sheet.answered(question)
             focus = sheet.first_answer_left()
             # Back on the sheet, the first control left is heard at once;
             # with no question left, with the news that none is.
-            stop(focus, f"the stop {focus} after the box of {question['Question']}",
-                 [] if sheet.questions_left() else [NO_QUESTION_LEFT])
+            if focus is not None:
+                stop(focus, f"the stop {focus} after the box of {question['Question']}",
+                     [] if sheet.questions_left() else [NO_QUESTION_LEFT])
             heard = ear.said_since(pressed)
             if len(re.findall(r"\bprocent\b", heard)) != 1:
                 fail(f"the score of {question['Question']} not heard once: {heard!r}")
@@ -262,7 +269,7 @@ def by_ear(desktop, program, executable):
         if misses:
             fail(f"heard words that are not Polish: {sorted(misses)}")
         ear.check_no_symbol_names()
-        close_sheet(desktop, None)
+        close_sheet(desktop, sheet.title)
         desktop.close_program()
     finally:
         ear.save(os.path.abspath(f"by_ear-{program}-speech.txt"), os.path.abspath(f"by_ear-{program}-orca-debug.txt"))
@@ -288,16 +295,16 @@ def rules_by_ear(desktop, program, executable):
     paragraph, each picture's description after the line that names it; no
     line of the text as written, no blank line said ("pusty"), every word
     Polish."""
-    menu = window_definition(program, "Unit2.json")
+    menu = window(program, "Unit2")
     # The menu's buttons, in tab order, open the rules of Unit3 to Unit6.
-    rules = [window_definition(program, f"Unit{unit}.json") for unit in range(3, 7)]
+    rules = [window(program, f"Unit{unit}") for unit in range(3, 7)]
     ear = listening.Listener(desktop)
     try:
         ear.start()
         desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         desktop.start(executable)
         desktop.wait_active(desktop.main_window)
-        ear.hear("the main menu", MENU_TITLE)
+        ear.hear("the main menu", main_menu_title(program))
         # Down goes from the exercises button to the rules button.
         desktop.key("Down", "Return")
         desktop.wait_active(desktop.wait_for_window(menu["Caption"]))

@@ -14,9 +14,9 @@ import sys
 import tempfile
 import time
 
+import definitions
 import stall_report
 
-MENU_TITLE = "Zorbinek By Gorlax"
 # Seconds a state may take to come. Long, as a loaded machine is slow: only
 # a program that misbehaves keeps a state from coming, and a wait for what
 # can no longer come (the program or the server ended) gives up at once.
@@ -93,6 +93,7 @@ class Desktop:
         self.window_manager = None
         self.desktops = None  # the number the window manager gave the screen
         self.main_window = None
+        self.folder = None  # the program's, once started
         self.display = None
         # What the test did so far and how long each step took, for the
         # report of a wait that gives up.
@@ -349,9 +350,13 @@ class Desktop:
     # The program and its windows.
 
     def start(self, executable):
+        """Starts EXECUTABLE and waits for its main menu, known by the title
+        its definition gives it; FOLDER is then the folder of the program's
+        sources."""
+        self.folder = program_folder(executable)
         self.program = self.spawn([executable], "program.log", env=self.env)
         # It builds every window with all its pictures before showing one.
-        self.main_window = self.wait_for_window(MENU_TITLE)
+        self.main_window = self.wait_for_window(definitions.main_menu_title(self.folder))
 
     def search(self, *criteria):
         """The windows xdotool finds by CRITERIA. It ends with exit code 1
@@ -463,6 +468,14 @@ class Desktop:
             raise self._stalled(f"the program did not end within {PATIENCE} s of its main menu being closed") from None
         if status != 0:
             raise Failure(f"the program ended with exit code {status}")
+
+
+def program_folder(executable):
+    """The folder of the sources that registers EXECUTABLE."""
+    folder = definitions.folder_of(executable)
+    if folder is None:
+        raise Failure(f"no folder registers {os.path.basename(executable)}")
+    return folder
 
 
 def run(scenarios):

@@ -14,7 +14,8 @@ import sys
 import threading
 import time
 
-from desktop import MENU_TITLE, PATIENCE, Desktop, Failure, Stalled
+from definitions import main_menu_title
+from desktop import PATIENCE, Desktop, Failure, Stalled, program_folder
 
 SHORT = 1  # a deadline that must pass
 # Looks for the program's windows while others come and go: of as many
@@ -47,9 +48,9 @@ CASES = (
 )
 
 
-def failure_of(name, command, earlier, meanwhile, deadline):
+def failure_of(name, command, earlier, meanwhile, deadline, title):
     """The report the harness keeps when COMMAND never shows the main menu,
-    after EARLIER steps of the test."""
+    titled TITLE, after EARLIER steps of the test."""
     try:
         with Desktop(f"harness-{name.replace(' ', '-')}") as desktop:
             desktop.program = desktop.spawn(command, "program.log", env=desktop.env)
@@ -60,8 +61,8 @@ def failure_of(name, command, earlier, meanwhile, deadline):
             def menu():
                 if meanwhile:
                     meanwhile(desktop)
-                return desktop.window_titled(MENU_TITLE)
-            desktop.wait_until(f'window "{MENU_TITLE}"', menu, deadline)
+                return desktop.window_titled(title)
+            desktop.wait_until(f'window "{title}"', menu, deadline)
     except Stalled:
         with open(desktop.report_path) as report:
             kept = report.read()
@@ -118,8 +119,9 @@ def found_while_others_go(executable):
 
 
 def main(executable):
+    title = main_menu_title(program_folder(executable))
     for name, command, earlier, meanwhile, deadline, said, not_said in CASES:
-        report = failure_of(name, command, earlier, meanwhile, deadline)
+        report = failure_of(name, command, earlier, meanwhile, deadline, title)
         missing = [text for text in said if text not in report]
         if missing:
             raise Failure(f"{name}: the report does not say {missing}:\n{report}")

@@ -12,13 +12,11 @@ Usage:
                           its files left and dpkg knowing it no more
 The programs are those whose menu entries the package installs."""
 
-import glob
 import os
-import re
 import subprocess
 import sys
 
-from desktop import Desktop, Failure
+from desktop import Desktop, Failure, program_folder
 from scenarios import menu_and_sheet
 
 PACKAGE = "zorbinek"
@@ -37,15 +35,6 @@ def exec_line(path):
     raise Failure(f"{path} has no Exec line")
 
 
-def source_folder(executable):
-    """The folder of the sources that registers EXECUTABLE."""
-    for listing in glob.glob(os.path.join(HERE, "..", "..", "*", "CMakeLists.txt")):
-        with open(listing, encoding="utf-8") as file:
-            if re.search(rf"add_quiz_program\(\s*{re.escape(executable)}\s", file.read()):
-                return os.path.basename(os.path.dirname(listing))
-    raise Failure(f"no folder registers {executable}")
-
-
 def installed_programs():
     """(menu entry, its command, the program's source folder) for each menu
     entry the package installs."""
@@ -54,7 +43,7 @@ def installed_programs():
     if not entries:
         raise Failure("the package installs no menu entry")
     # The menu entry's command line has no field codes: the word is the program.
-    return [(os.path.basename(path), exec_line(path), source_folder(exec_line(path))) for path in entries]
+    return [(os.path.basename(path), exec_line(path), program_folder(exec_line(path))) for path in entries]
 
 
 def files_in(folder):

@@ -1,81 +1,53 @@
 """What a pupil does with the built programs, checked from outside.
 Usage: scenarios.py SCENARIO [fractions|coordinates] EXECUTABLE"""
 
-import json
-import os
-
+from definitions import (ABOUT_BUTTON, BOX_TITLE, DRAWN_FRAME, FIRST_RULE_BUTTON, MEASURED_IN, about_title, box_frame, control,
+                         editable_boxes, expected, gauge, place, question_named, rect, source, window)
 from desktop import BLACK, BUTTON_FACE, WHITE, Failure, TimedOut, run
-from scoring import LOWEST, QUESTION, score_after
-
-SHEET_TITLE = "Ćwiczenia!"
-BOX_TITLE = "Information"
-RULES_TITLE = "Ragulki Ulamków Zwyklych"
-ADDITION_TITLE = "Dodawanie Ulamków Zwyklych!"
-
-# Places on client areas: left, top, width, height.
-ABOUT_BUTTON = (40, 344, 153, 57)    # main menu's Button2
-ADDITION_BUTTON = (48, 64, 169, 65)  # rules menu's Button1
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-# The score after each of the answers the tests give one after another on a
-# fresh sheet: right, wrong and right again.
-SCORES = (score_after(LOWEST, QUESTION["right"]),)
-SCORES += (score_after(SCORES[0], QUESTION["wrong"]),)
-SCORES += (score_after(SCORES[1], QUESTION["right"]),)
+from scoring import LOWEST, score_after, worth_of
 
 
-def window_definition(program, unit):
-    """A window's definition, as the program builds the window from it."""
-    with open(os.path.join(HERE, "..", "..", program, unit), encoding="utf-8") as file:
-        return json.load(file)
-
-
-def shown_text(control):
-    """What a control of a definition shows: a label's or button's caption,
-    a text box's lines."""
-    return "\n".join(control["Lines"]) if control["Kind"] == "TMemo" else control["Caption"]
-
-
-def expected(program):
-    """What the tests expect of the program in folder PROGRAM, written by
-    hand in its tests.json: among others, where its sheet's view begins when
-    first opened ("first view"), and the questions answered here, right,
-    wrong and right again, all with their message first, the last clear of
-    the message box ("answered")."""
-    return window_definition(program, "tests.json")
-
-
-def source(program, key):
-    """Where KEY of the program's tests.json is written, for a failure to
-    point at."""
-    return f'{program}/tests.json "{key}"'
+def answered(program):
+    """The questions answered here one after another on a fresh sheet, as
+    the program's tests.json names them ("answered"): right, wrong and right
+    again, each with the button pressed and its partner, the score after it
+    and the message its box shows, from the question's worth."""
+    sheet = window(program, "Unit7")
+    named = question_named(sheet)
+    score, answers = LOWEST, []
+    for name, right in zip(expected(program)["answered"], (True, False, True)):
+        question, worth = named[name], worth_of(named[name])
+        score = score_after(score, worth["right" if right else "wrong"])
+        pressed, partner = (question["Right"], question["Wrong"]) if right else (question["Wrong"], question["Right"])
+        answers.append({"question": name, "pressed": rect(control(sheet, pressed)), "partner": rect(control(sheet, partner)),
+                        "score": score, "message": worth["right message" if right else "wrong message"]})
+    if named[expected(program)["answered"][1]]["WrongTiming"] != "MessageFirst":
+        raise Failure(f"question {answers[1]['question']} hides its pair before its message ({source(program, 'answered')})")
+    return answers
 
 
 def sheet_layout(program):
     """The places of a sheet's controls, in content coordinates (left, top,
     width, height), read from its definition."""
-    definition = window_definition(program, "Unit7.json")
-    rects = {c["Name"]: (c.get("Left"), c.get("Top"), c.get("Width"), c.get("Height")) for c in definition["Controls"]}
-    questions = {question["Question"]: question for question in definition["Questions"]}
-    first, second, third = (questions[name] for name in expected(program)["answered"])
-    if second["WrongTiming"] != "MessageFirst":
-        raise Failure(f"question {second['Question']} hides its pair before its message")
+    definition = window(program, "Unit7")
     layout = {
         "program": program,
-        "at": (definition["Left"], definition["Top"]),
+        "title": definition["Caption"],
+        "at": place(definition),
         "view": expected(program)["first view"],
-        "right": rects[first["Right"]],
-        "partner": rects[first["Wrong"]],
-        "wrong": rects[second["Wrong"]],
-        "wrong partner": rects[second["Right"]],
-        "second right": rects[third["Right"]],
-        "second partner": rects[third["Wrong"]],
-        "gauge": rects["Gauge1"],
+        "answers": answered(program),
+        "gauge": rect(gauge(definition)),
     }
-    if "Memo2" in rects:
-        layout["memo"] = rects["Memo2"]  # the editable task text
+    layout["right"], layout["partner"] = layout["answers"][0]["pressed"], layout["answers"][0]["partner"]
+    boxes = editable_boxes(definition)
+    if boxes:
+        layout["memo"] = rect(boxes[0])  # the editable task text
     return layout
+
+
+def main_menu_button(program, name):
+    """A button of the main menu of PROGRAM, in client coordinates."""
+    return rect(control(window(program, "Unit1"), name))
 
 
 def centre(rect):
@@ -87,8 +59,8 @@ class Sheet:
     """The exercise sheet on the screen; the view is how far down its
     content the client area begins."""
 
-    def __init__(self, desktop, window, view):
-        self.desktop, self.window, self.view = desktop, window, view
+    def __init__(self, desktop, window, view, title):
+        self.desktop, self.window, self.view, self.title = desktop, window, view, title
 
     def on_screen(self, left, top):
         x, y, _, _ = self.desktop.client_area(self.window)
@@ -153,30 +125,53 @@ def open_sheet(desktop, layout, view):
     """Enter on the main menu presses its focused exercises button."""
     desktop.wait_active(desktop.main_window)
     desktop.key("Return")
-    window = desktop.wait_for_window(SHEET_TITLE)
+    window = desktop.wait_for_window(layout["title"])
     desktop.check_owned_by_main(window)
     desktop.wait_active(window)
     check_frame_at(desktop, window, layout["at"])
-    return Sheet(desktop, window, view)
+    check_as_measured(desktop, window, "the sheet")
+    return Sheet(desktop, window, view, layout["title"])
 
 
-def close_sheet(desktop, sheet):
-    """Closing through the window manager returns to the main menu."""
+def close_sheet(desktop, title):
+    """Closing the sheet titled TITLE through the window manager returns to
+    the main menu."""
     desktop.key("alt+F4")
-    desktop.wait_gone(SHEET_TITLE)
+    desktop.wait_gone(title)
     desktop.wait_active(desktop.main_window)
 
 
-def answer(desktop, sheet, layout, button, partner, score):
-    """Clicks an answer button of timing message first; returns the picture
-    of its message box, after which the pair has gone."""
-    sheet.click(layout[button])
+def check_as_measured(desktop, window, what, size=None):
+    """WINDOW's frame is drawn as measured (desktop.json), as large as SIZE
+    at most where given: the check of a program's tests.json leaves a
+    message box that room beside the buttons answered. Only on the desktop
+    of those measures."""
+    if not getattr(desktop, "as_measured", True):
+        return
+    frame, client = desktop.frame(window), desktop.client_area(window)
+    if (client[0] - frame[0], client[1] - frame[1]) != (DRAWN_FRAME[0], DRAWN_FRAME[2]):
+        raise Failure(f"{what}'s client area lies {client[0] - frame[0]}, {client[1] - frame[1]} inside its frame, "
+                      f"not {DRAWN_FRAME[0]}, {DRAWN_FRAME[2]} as {MEASURED_IN} says")
+    if size is None or (frame[2] <= size[0] and frame[3] <= size[1]):
+        return
+    raise Failure(f"{what}'s frame is {frame[2]}x{frame[3]}, larger than the {size[0]}x{size[1]} measured in {MEASURED_IN}")
+
+
+def answer(desktop, sheet, layout, step):
+    """Clicks the answer button of STEP, one of the layout's answers, of
+    timing message first; returns the picture of its message box, after
+    which the pair has gone."""
+    button, partner, score = step["pressed"], step["partner"], step["score"]
+    sheet.click(button)
     box = desktop.wait_for_window(BOX_TITLE)
     if desktop.transient_for(box) != sheet.window:
         raise Failure(f"the message box is not transient for the sheet (WM_TRANSIENT_FOR: {desktop.transient_for(box)})")
     desktop.check_one_taskbar_entry()
     desktop.wait_active(box)
-    button, partner = layout[button], layout[partner]
+    measured = box_frame(step["message"])
+    if measured is None:
+        raise Failure(f"{MEASURED_IN} gives no size of the box showing {step['message']!r}")
+    check_as_measured(desktop, box, f"the box showing {step['message']!r}", measured)
     desktop.wait_until(f"the pair to stay in sight behind the box (a question of {source(layout['program'], 'answered')})",
                        lambda: sheet.button_drawn(button) and sheet.button_drawn(partner))
     if sheet.in_view(layout["gauge"]):
@@ -214,13 +209,15 @@ def menu_and_sheet(desktop, program, executable):
     # A right answer, a wrong one and another right one: the score goes up,
     # down and up again; both right answers show the same message, the
     # wrong one another.
-    right = answer(desktop, sheet, layout, "right", "partner", SCORES[0])
-    wrong = answer(desktop, sheet, layout, "wrong", "wrong partner", SCORES[1])
-    right_again = answer(desktop, sheet, layout, "second right", "second partner", SCORES[2])
-    if right != right_again:
-        raise Failure("two right answers showed different message boxes")
+    # The boxes of answers whose messages are the same look the same.
+    steps = layout["answers"]
+    right, wrong, right_again = (answer(desktop, sheet, layout, step) for step in steps)
+    if (right == right_again) != (steps[0]["message"] == steps[2]["message"]):
+        raise Failure(f"two right answers, with the messages {steps[0]['message']!r} and {steps[2]['message']!r}, "
+                      f"showed {'the same' if right == right_again else 'different'} message boxes")
     if right == wrong:
         raise Failure("a wrong answer showed the right-answer message box")
+    last = steps[-1]["score"]
 
     if not sheet.in_view(layout["gauge"]):
         # The score panel lies above the first view: a click in the scroll
@@ -228,7 +225,7 @@ def menu_and_sheet(desktop, program, executable):
         x, y, width, _ = desktop.client_area(sheet.window)
         desktop.click(x + width - 8, y + 24)
         sheet.view = 0
-    desktop.wait_until(f"the gauge to show {SCORES[2]}%", lambda: sheet.gauge_shows(layout["gauge"], SCORES[2]))
+    desktop.wait_until(f"the gauge to show {last}%", lambda: sheet.gauge_shows(layout["gauge"], last))
 
     # While the sheet is open the main menu takes no input: neither a close
     # request, nor keys, nor clicks.
@@ -236,7 +233,7 @@ def menu_and_sheet(desktop, program, executable):
     desktop.x("xdotool", "key", "--window", str(desktop.main_window), "Return")
     desktop.click(*uncovered_point(desktop, desktop.main_window, sheet.window))
     desktop.wait_active(sheet.window)
-    close_sheet(desktop, sheet)
+    close_sheet(desktop, sheet.title)
     if desktop.program.poll() is not None:
         raise Failure("a close request to the main menu ended the program while the sheet was open")
     if desktop.windows() != [desktop.main_window]:
@@ -245,26 +242,26 @@ def menu_and_sheet(desktop, program, executable):
     # The focus is back on the exercises button; the sheet comes back as it
     # was left: same view, same score, same gaps.
     sheet = open_sheet(desktop, layout, sheet.view)
-    desktop.wait_until(f"the gauge to still show {SCORES[2]}%", lambda: sheet.gauge_shows(layout["gauge"], SCORES[2]))
+    desktop.wait_until(f"the gauge to still show {last}%", lambda: sheet.gauge_shows(layout["gauge"], last))
     if not (sheet.button_gone(layout["right"]) and sheet.button_gone(layout["partner"])):
         raise Failure("an answered pair came back")
-    close_sheet(desktop, sheet)
+    close_sheet(desktop, sheet.title)
     desktop.close_program()
 
 
 def typed_text_kept(desktop, executable):
     """Polish text typed into the editable task text survives closing and
-    reopening the coordinates sheet."""
-    layout = sheet_layout("coordinates")
+    reopening the sheet."""
     desktop.start(executable)
+    layout = sheet_layout(desktop.folder)
     sheet = open_sheet(desktop, layout, layout["view"])
     memo = layout["memo"]
-    desktop.wait_until("Button1 at the top of the first view", lambda: sheet.button_drawn(layout["right"]))
+    desktop.wait_until("the first answer button in the first view", lambda: sheet.button_drawn(layout["right"]))
     untouched = sheet.region(memo)
 
     sheet.click(memo)
     desktop.key("z", "a", "ISO_Level3_Shift+z", "ISO_Level3_Shift+o", "ISO_Level3_Shift+l", "ISO_Level3_Shift+c")  # zażółć
-    # Tab leaves the text box (its caret blinks) for Button1, already in view.
+    # Tab leaves the text box (its caret blinks) for the next control.
     desktop.key("Tab")
     typed = []
 
@@ -273,50 +270,57 @@ def typed_text_kept(desktop, executable):
         return len(typed) > 1 and typed[-1] == typed[-2] and typed[-1] != untouched
 
     desktop.wait_until("the typed text to show", settled)
-    close_sheet(desktop, sheet)
+    close_sheet(desktop, sheet.title)
     sheet = open_sheet(desktop, layout, layout["view"])
     desktop.wait_until("the typed text to be there again", lambda: sheet.region(memo) == typed[-1])
-    close_sheet(desktop, sheet)
+    close_sheet(desktop, sheet.title)
     desktop.close_program()
 
 
 def fractions_rules(desktop, executable):
-    """Main menu, rules menu, rule window: three levels, closed one by one."""
+    """Main menu, rules menu, rule window: three levels, closed one by one.
+    The rules menu's first button opens the first rule, Unit3."""
     desktop.start(executable)
+    menu, first_rule = window(desktop.folder, "Unit2"), window(desktop.folder, "Unit3")
     desktop.wait_active(desktop.main_window)
     # Down goes from the exercises button to the rules button.
     desktop.key("Down", "Return")
-    rules = desktop.wait_for_window(RULES_TITLE)
+    rules = desktop.wait_for_window(menu["Caption"])
     desktop.check_owned_by_main(rules)
     desktop.wait_active(rules)
-    check_frame_at(desktop, rules, (205, 65))
+    check_frame_at(desktop, rules, place(menu))
     x, y, _, _ = desktop.client_area(rules)
-    left, top = centre(ADDITION_BUTTON)
+    left, top = centre(rect(control(menu, FIRST_RULE_BUTTON)))
     desktop.click(x + left, y + top)
-    rule = desktop.wait_for_window(ADDITION_TITLE)
+    rule = desktop.wait_for_window(first_rule["Caption"])
     desktop.check_owned_by_main(rule)
     desktop.wait_active(rule)
-    check_frame_at(desktop, rule, (306, 128))
+    check_frame_at(desktop, rule, place(first_rule))
     if sorted(desktop.windows()) != sorted([desktop.main_window, rules, rule]):
         raise Failure("the three levels are not all on the screen")
 
     desktop.key("alt+F4")
-    desktop.wait_gone(ADDITION_TITLE)
+    desktop.wait_gone(first_rule["Caption"])
     desktop.wait_active(rules)
     desktop.key("alt+F4")
-    desktop.wait_gone(RULES_TITLE)
+    desktop.wait_gone(menu["Caption"])
     desktop.wait_active(desktop.main_window)
     desktop.close_program()
+
+
+def click_about_button(desktop, scale=1):
+    """Clicks the main menu's About button, with the window scaled by SCALE."""
+    x, y, _, _ = desktop.client_area(desktop.main_window)
+    left, top = centre(main_menu_button(desktop.folder, ABOUT_BUTTON))
+    desktop.click(x + int(left * scale), y + int(top * scale))
 
 
 def about_box(desktop, executable):
     """The About box opens centred on the screen and Enter closes it."""
     desktop.start(executable)
     desktop.wait_active(desktop.main_window)
-    x, y, _, _ = desktop.client_area(desktop.main_window)
-    left, top = centre(ABOUT_BUTTON)
-    desktop.click(x + left, y + top)
-    about = desktop.wait_for_window("About")
+    click_about_button(desktop)
+    about = desktop.wait_for_window(about_title())
     desktop.check_owned_by_main(about)
     desktop.wait_active(about)
 
@@ -326,16 +330,16 @@ def about_box(desktop, executable):
         raise Failure(f"About box frame at {frame[:2]}, not centred at {expected}")
 
     desktop.key("Return")
-    desktop.wait_gone("About")
+    desktop.wait_gone(about_title())
     desktop.wait_active(desktop.main_window)
     # The focus went back to the About button: Enter opens the box again.
     desktop.key("Return")
-    about = desktop.wait_for_window("About")
+    about = desktop.wait_for_window(about_title())
     desktop.wait_active(about)
     if desktop.frame(about) != frame:
         raise Failure("the About box opened elsewhere the second time")
     desktop.key("alt+F4")
-    desktop.wait_gone("About")
+    desktop.wait_gone(about_title())
     desktop.wait_active(desktop.main_window)
     desktop.close_program()
 
@@ -359,8 +363,8 @@ def wait_centred(desktop, window):
 def boxes_centred(desktop, executable):
     """The message box and the About box each appear with their own frames
     centred on the screen."""
-    layout = sheet_layout("fractions")
     desktop.start(executable)
+    layout = sheet_layout(desktop.folder)
     sheet = open_sheet(desktop, layout, layout["view"])
     desktop.wait_until("the first question's pair", lambda: sheet.button_drawn(layout["right"]))
     sheet.click(layout["right"])
@@ -370,15 +374,14 @@ def boxes_centred(desktop, executable):
     desktop.key("Return")
     desktop.wait_gone(BOX_TITLE)
     desktop.wait_active(sheet.window)
-    close_sheet(desktop, sheet)
+    close_sheet(desktop, sheet.title)
 
-    x, y, _, _ = desktop.client_area(desktop.main_window)
-    desktop.click(*centre((x + ABOUT_BUTTON[0], y + ABOUT_BUTTON[1], *ABOUT_BUTTON[2:])))
-    about = desktop.wait_for_window("About")
+    click_about_button(desktop)
+    about = desktop.wait_for_window(about_title())
     desktop.wait_active(about)
     wait_centred(desktop, about)
     desktop.key("Return")
-    desktop.wait_gone("About")
+    desktop.wait_gone(about_title())
     desktop.wait_active(desktop.main_window)
     desktop.close_program()
 

@@ -10,7 +10,12 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scorin
 
 LOWEST, HIGHEST = _table["lowest"], _table["highest"]
 WORTHS = _table["worths"]
-QUESTION = WORTHS["Question"]
+
+
+def worth_of(question):
+    """The row of QUESTION's worth, a question of a sheet's list: what it
+    gives and takes and what its boxes say."""
+    return WORTHS[question["Worth"]]
 
 
 def score_after(score, change):

@@ -18,19 +18,15 @@ if __name__ == "__main__":
 import pyatspi  # noqa: E402  (after the bus is ours)
 from gi.repository import GLib  # noqa: E402
 
-from desktop import MENU_TITLE, PATIENCE, Failure, run  # noqa: E402
-from scenarios import BOX_TITLE, SHEET_TITLE, expected, shown_text, window_definition  # noqa: E402
-from scoring import HIGHEST, LOWEST, QUESTION, score_after  # noqa: E402
+from definitions import (BOX_TITLE, BUS_ROLES, SPOKEN_KINDS, expected, kind_of, main_menu_title, roles_by_kind, score_label,  # noqa: E402
+                         sections, shown_text, source, tab_order, window)
+from desktop import PATIENCE, Failure, run  # noqa: E402
+from scoring import HIGHEST, LOWEST, score_after, worth_of  # noqa: E402
 from spoken import spoken, told  # noqa: E402
 
-SCORE_LABEL = "Twoje wyniki :"
-
-# What each kind of control is to a screen reader; other kinds (bevels,
-# panels) say nothing. Windows are frames, boxes alerts or dialogs.
-ROLES = {"TLabel": "label", "TButton": "push button", "TImage": "image", "TGauge": "progress bar", "TMemo": "text"}
-# A text box the pupil cannot type into is a section, heard by its name.
-READ_ONLY_BOX = "section"
-SAID = set(ROLES.values()) | {"frame", "alert", "dialog", READ_ONLY_BOX}
+# Nodes of other roles (bevels, panels, nameless containers) are not
+# spoken of. Boxes are alerts or dialogs.
+SAID = set(BUS_ROLES.values()) | {"alert", "dialog"}
 VALUE_CHANGED = "object:property-change:accessible-value"
 
 
@@ -55,24 +51,27 @@ def answer_names(window, program):
         stated = [] if asked["Kind"] == "TMemo" else [shown_text(asked)]
         for button in (question["Right"], question["Wrong"]):
             names[button] = told(stated + [controls[button]["Caption"]])
-    first = min((control for control in window["Controls"] if "TabOrder" in control), key=lambda control: control["TabOrder"])
+    first = tab_order(window)[:1]
     for row in expected(program)["sheet as heard"]:
-        if row["control"] == first["Name"] and first["Name"] in names:
-            names[first["Name"]] = told(row["told"])
+        if row["control"] in first and row["control"] in names:
+            names[row["control"]] = told(row["told"])
     return names
 
 
 def text_box_names(window):
-    """A text box that states a section's task or question is named by the
-    section's heading."""
+    """A text box is named by its window's title, or, where it states a
+    section's task or question, by the section's heading."""
     controls = {control["Name"]: control for control in window["Controls"]}
     questions = {question["Question"]: question for question in window.get("Questions", [])}
     names = {}
-    for section in window.get("Sections", []):
+    for section in sections(window):
         boxes = [section.get("Task")] + [questions[name]["AskedBy"] for name in section["Questions"]]
         for box in boxes:
             if box and controls[box]["Kind"] == "TMemo":
                 names[box] = spoken(controls[section["Heading"]]["Caption"])
+    for control in window["Controls"]:
+        if control["Kind"] == "TMemo" and control["Name"] not in names:
+            names[control["Name"]] = spoken(window["Caption"])
     return names
 
 
@@ -82,12 +81,14 @@ def expected_lines(window, program, modal=False, sensitive=True):
     form of its caption, its picture description or its value; each answer
     button with its question; the meter named by the label that stands for
     it."""
-    answers, boxes = answer_names(window, program), text_box_names(window)
+    answers, boxes, kinds = answer_names(window, program), text_box_names(window), roles_by_kind(program)
     labels = {control["FocusControl"]: control for control in window["Controls"] if "FocusControl" in control}
     state = [] if sensitive else ["insensitive"]
-    lines = [said("frame", window["Caption"], *state, *(["modal"] if modal else []))]
+    lines = [said(BUS_ROLES["Window"], window["Caption"], *state, *(["modal"] if modal else []))]
     for control in window["Controls"]:
         name, kind = control["Name"], control["Kind"]
+        if kind not in SPOKEN_KINDS:
+            continue
         details = []
         if kind == "TGauge":
             label = spoken(labels[name]["Caption"])
@@ -100,14 +101,13 @@ def expected_lines(window, program, modal=False, sensitive=True):
             details = [f"reading {quoted([text])}"]
         elif kind == "TButton":
             text = answers.get(name) or spoken(control["Caption"])
-        elif kind == "TLabel":
+        else:
             text = spoken(control["Caption"])
             if "FocusControl" in control:
                 details = [f"label for {quoted([text])}"]
-        else:
-            continue
-        role = READ_ONLY_BOX if kind == "TMemo" and control.get("ReadOnly") else ROLES[kind]
-        lines.append(said(role, text, *details, *state))
+        if kind_of(control) not in kinds:
+            raise Failure(f"no control of the sheet like {name} ({kind}) has its role in {source(program, 'sheet as heard')}")
+        lines.append(said(BUS_ROLES[kinds[kind_of(control)]], text, *details, *state))
     return lines
 
 
@@ -191,7 +191,7 @@ def describe(node):
     if role == "progress bar":
         value = node.queryValue()
         details.append(f"value {value.currentValue:g} of {value.minimumValue:g}-{value.maximumValue:g}")
-    if role in ("text", READ_ONLY_BOX):
+    if role in (BUS_ROLES["EditableText"], BUS_ROLES["Section"]):
         details.append(f"reading {quoted([reading(node)])}")
     relations = collections.defaultdict(list)  # the bridge gives one relation per target
     for relation in node.getRelationSet():
@@ -231,20 +231,19 @@ def check_tree(reader, window, expected):
                       f"missing:\n  {missing}\nnot expected:\n  {unexpected}") from None
 
 
-def check_status_bar(reader, sheet, program):
+def check_status_bar(reader, sheet, program, meter_label):
     """The score panel is the sheet's status bar, which a screen reader
     reads on demand without announcing each change of the meter in it: it
     holds the meter alone and is named by the figure of the section where
     the focus is, as the sheet opens that of its first answer button."""
     first = expected(program)["sheet as heard"]
     figure = next((part["said"] for row in first for part in row.get("told", []) if isinstance(part, dict)), "")
-    score_label = spoken(SCORE_LABEL)
 
     def status_bar():
         bars = [node for _, _, node in walk_all(sheet) if node.getRoleName() == "status bar"]
         if len(bars) != 1 or bars[0].childCount != 1:
             return None
-        return bars[0] if said(bars[0][0].getRoleName(), bars[0][0].name) == said("progress bar", score_label) else None
+        return bars[0] if said(bars[0][0].getRoleName(), bars[0][0].name) == said("progress bar", meter_label) else None
     bar = reader.wait_until("the score panel as the status bar", status_bar)
     if bar.name != figure:
         raise Failure(f'the status bar is named "{bar.name}", not "{figure}"')
@@ -278,23 +277,26 @@ def line_of(nodes, start):
 
 
 def screen_reader(desktop, program, executable):
-    menu_definition, sheet_definition = window_definition(program, "Unit1.json"), window_definition(program, "Unit7.json")
+    menu_definition, sheet_definition = window(program, "Unit1"), window(program, "Unit7")
+    menu_title, sheet_title = main_menu_title(program), sheet_definition["Caption"]
+    meter_label = spoken(score_label(sheet_definition))
     reader = Reader(desktop)
     desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     desktop.start(executable)
     reader.find_application()
 
-    menu = reader.window(MENU_TITLE)
+    menu = reader.window(menu_title)
     menu_nodes = check_tree(reader, menu, expected_lines(menu_definition, program))
-    exercises = next(control["Caption"] for control in menu_definition["Controls"] if control["Name"] == "Button1")
+    # The exercises button, which the main menu opens with the focus on.
+    exercises = next(control["Caption"] for control in menu_definition["Controls"] if control["Name"] == tab_order(menu_definition)[0])
     press(line_of(menu_nodes, said("push button", spoken(exercises))))
-    sheet = reader.window(SHEET_TITLE)
+    sheet = reader.window(sheet_title)
     reader.wait_until("the sheet to be active", lambda: sheet.getState().contains(pyatspi.STATE_ACTIVE))
     sheet_nodes = check_tree(reader, sheet, expected_lines(sheet_definition, program, modal=True))
-    print(f'"{SHEET_TITLE}" as a screen reader reads it:')
+    print(f'"{sheet_title}" as a screen reader reads it:')
     for depth, line, _ in sheet_nodes:
         print("  " * depth + line)
-    check_status_bar(reader, sheet, program)
+    check_status_bar(reader, sheet, program, meter_label)
 
     # Under the sheet the main menu and all its controls are insensitive,
     # and a press of its buttons is refused.
@@ -307,33 +309,33 @@ def screen_reader(desktop, program, executable):
     # and the box tells the pupil. Presses are made in their order, so a
     # window that a menu press had opened would be there by now.
     question = sheet_definition["Questions"][0]
+    worth = worth_of(question)
     answers = answer_names(sheet_definition, program)
-    score_label = spoken(SCORE_LABEL)
-    meter = line_of(sheet_nodes, said("progress bar", score_label, f"value {LOWEST}"))
+    meter = line_of(sheet_nodes, said("progress bar", meter_label, f"value {LOWEST}"))
     reader.heard.clear()
     press(line_of(sheet_nodes, said("push button", answers[question["Right"]])))
     box = reader.window(BOX_TITLE)
-    if sorted(reader.windows()) != sorted([MENU_TITLE, SHEET_TITLE, BOX_TITLE]):
+    if sorted(reader.windows()) != sorted([menu_title, sheet_title, BOX_TITLE]):
         raise Failure(f"windows open after the presses: {reader.windows()}")
     # Its icon says nothing, as a screen reader skips an unnamed picture;
     # its message is told with the new score.
-    score = score_after(LOWEST, QUESTION["right"])
-    message = f'{spoken(QUESTION["right message"])} {score_label}, {spoken(f"{score} procent")}'
+    score = score_after(LOWEST, worth["right"])
+    message = f'{spoken(worth["right message"])} {meter_label}, {spoken(f"{score} procent")}'
     box_nodes = check_tree(reader, box, [said("alert", BOX_TITLE, "modal"), said("image", ""),
                                          said("label", message), said("push button", "OK")])
     reader.wait_until(f"the meter at {score}%", lambda: meter.queryValue().currentValue == score)
-    announced = said("progress bar", score_label, f"value {score}")
+    announced = said("progress bar", meter_label, f"value {score}")
     reader.wait_until("the new score announced", lambda: announced in reader.heard)
     if reader.heard != [announced]:
         raise Failure(f"announced: {reader.heard}, not only {announced}")
 
     press(line_of(box_nodes, said("push button", "OK")))
-    reader.wait_until("the box to go", lambda: sorted(reader.windows()) == sorted([MENU_TITLE, SHEET_TITLE]))
+    reader.wait_until("the box to go", lambda: sorted(reader.windows()) == sorted([menu_title, sheet_title]))
     pair = [line_of(sheet_nodes, said("push button", answers[question[button]])) for button in ("Right", "Wrong")]
     reader.wait_until("the answered pair to go", lambda: not any(node.getState().contains(pyatspi.STATE_VISIBLE) for node in pair))
 
-    desktop.close(desktop.wait_for_window(SHEET_TITLE))
-    desktop.wait_gone(SHEET_TITLE)
+    desktop.close(desktop.wait_for_window(sheet_title))
+    desktop.wait_gone(sheet_title)
     check_tree(reader, menu, expected_lines(menu_definition, program))  # sensitive again
     desktop.close_program()
 

@@ -6,8 +6,9 @@ Usage: small_screens.py --screen=WIDTHxHEIGHT PROGRAM BUTTON EXECUTABLE
 BUTTON is "first" or "second": which button of each question is pressed
 (the other one goes with it), so that two runs press every button."""
 
+from definitions import BOX_TITLE, FIRST_RULE_BUTTON, about_title, controls, expected, rect, source, window
 from desktop import BUTTON_FACE, WHITE, Failure, run
-from scenarios import ABOUT_BUTTON, ADDITION_BUTTON, ADDITION_TITLE, BOX_TITLE, SHEET_TITLE, Sheet, centre, expected, source, window_definition
+from scenarios import Sheet, centre, click_about_button
 
 BAR = 16  # the width of the scroll bar and the height of its arrow boxes
 # From the top of the scroll bar's menu to the middle of its first item,
@@ -19,7 +20,7 @@ def questions(program):
     """The answer buttons as pairs, in the order of the first button of each
     in tab order. A question's two buttons stand on one row: each one's
     partner is the answer button nearest to it in height."""
-    buttons = [control for control in window_definition(program, "Unit7.json")["Controls"] if control["Kind"] == "TButton" and control.get("OnClick")]
+    buttons = [control for control in window(program, "Unit7")["Controls"] if control["Kind"] == "TButton" and control.get("OnClick")]
     pairs = []
     for button in sorted(buttons, key=lambda control: control["TabOrder"]):
         if any(button in pair for pair in pairs):
@@ -27,10 +28,6 @@ def questions(program):
         partner = min((other for other in buttons if other is not button), key=lambda other: abs(other["Top"] - button["Top"]))
         pairs.append((button, partner))
     return pairs
-
-
-def rect(control):
-    return control["Left"], control["Top"], control["Width"], control["Height"]
 
 
 class ScrollBar:
@@ -91,23 +88,26 @@ def click_on(desktop, window, place):
 
 
 def check_frames_inside(desktop, program):
-    """The main menu, the rules windows and the About box; afterwards the
-    focus is on the main menu's exercises button again."""
+    """The main menu, the rules windows (where the rules window is a menu,
+    its first button opens the first rule, Unit3) and the About box;
+    afterwards the focus is on the main menu's exercises button again."""
     desktop.check_frame_on_screen(desktop.main_window)
     # Down goes from the exercises button to the rules button.
-    rules_title = window_definition(program, "Unit2.json")["Caption"]
-    rules = open_and_check(desktop, rules_title, lambda: desktop.key("Down", "Return"))
-    titles = [rules_title]
-    if program == "fractions":
-        open_and_check(desktop, ADDITION_TITLE, lambda: click_on(desktop, rules, ADDITION_BUTTON))
-        titles.insert(0, ADDITION_TITLE)
+    menu = window(program, "Unit2")
+    rules = open_and_check(desktop, menu["Caption"], lambda: desktop.key("Down", "Return"))
+    titles = [menu["Caption"]]
+    first_rule = controls(menu).get(FIRST_RULE_BUTTON, {})
+    if first_rule.get("Kind") == "TButton" and first_rule.get("OnClick"):
+        rule_title = window(program, "Unit3")["Caption"]
+        open_and_check(desktop, rule_title, lambda: click_on(desktop, rules, rect(first_rule)))
+        titles.insert(0, rule_title)
     for title in titles:
         desktop.key("alt+F4")
         desktop.wait_gone(title)
     desktop.wait_active(desktop.main_window)
-    open_and_check(desktop, "About", lambda: click_on(desktop, desktop.main_window, ABOUT_BUTTON))
+    open_and_check(desktop, about_title(), lambda: click_about_button(desktop))
     desktop.key("Return")
-    desktop.wait_gone("About")
+    desktop.wait_gone(about_title())
     desktop.wait_active(desktop.main_window)
     desktop.key("Down")  # from the About button round to the exercises button
 
@@ -117,18 +117,19 @@ def small_screen(desktop, program, which, executable):
     desktop.wait_active(desktop.main_window)
     check_frames_inside(desktop, program)
 
-    window = open_and_check(desktop, SHEET_TITLE, lambda: desktop.key("Return"))
-    sheet = Sheet(desktop, window, 0)
+    sheet_title = window(program, "Unit7")["Caption"]
+    sheet_window = open_and_check(desktop, sheet_title, lambda: desktop.key("Return"))
+    sheet = Sheet(desktop, sheet_window, 0, sheet_title)
     # A sheet whose content the shrunk window holds whole has no scroll bar.
     content_height = expected(program)["sheet content height"]
-    scrolls = content_height > desktop.client_area(window)[3]
+    scrolls = content_height > desktop.client_area(sheet_window)[3]
     bar = ScrollBar(desktop, sheet, content_height) if scrolls else None
 
     def drawn_at(control, view):
         """CONTROL, a button, is drawn where the view VIEW puts it: white
         top and left edges round the face, inside a black line if it has
         the focus."""
-        client_x, client_y, _, _ = desktop.client_area(window)
+        client_x, client_y, _, _ = desktop.client_area(sheet_window)
         x, y = client_x + control["Left"], client_y + control["Top"] - view
         shot = desktop.shot()
         return any(shot.pixel(x + 5, y + edge) == WHITE and shot.pixel(x + edge, y + 5) == WHITE
@@ -155,9 +156,9 @@ def small_screen(desktop, program, which, executable):
         desktop.check_frame_on_screen(box)
         desktop.key("Return")
         desktop.wait_gone(BOX_TITLE)
-        desktop.wait_active(window)
+        desktop.wait_active(sheet_window)
     desktop.key("alt+F4")
-    desktop.wait_gone(SHEET_TITLE)
+    desktop.wait_gone(sheet_title)
     desktop.close_program()
 
 

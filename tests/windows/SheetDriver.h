@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,15 +65,24 @@ inline QString rightMessageOf(const engine::Question &question)
     return fromTable(worthOf(question).rightMessage);
 }
 
-// The wrong buttons whose pair goes before their message box opens; the
-// same on both sheets.
-const QStringList hideFirstButtons = {"Button16", "Button18", "Button22", "Button23", "Button26", "Button28"};
-
 // The height of the sheet's content, whatever has been answered: the
 // bottom of its lowest label or figure.
 inline int contentHeight()
 {
     return programundertest::expected()["sheet content height"].toInt();
+}
+
+// Where the sheet's view begins when it is first opened, as the program's
+// tests.json says ("first view").
+inline int firstView()
+{
+    return programundertest::expected()["first view"].toInt();
+}
+
+// Where the sheet's definition stores its view, which it keeps until shown.
+inline int storedView()
+{
+    return programundertest::definition(QStringLiteral("Unit7"))["VertScrollPosition"].toInt();
 }
 
 // Empty while the sheet's content is as high as the program's tests.json
@@ -96,6 +106,32 @@ inline const std::vector<engine::Question> &questions()
 inline QString nameOf(const std::string &control)
 {
     return QString::fromStdString(control);
+}
+
+// The wrong buttons whose pair goes before their message box opens, as the
+// question list says ("WrongTiming": "HideFirst").
+inline QStringList hideFirstButtons()
+{
+    QStringList buttons;
+    for (const engine::Question &question : questions())
+        if (question.wrongTiming == engine::Timing::HideFirst)
+            buttons << nameOf(question.wrong);
+    return buttons;
+}
+
+// The controls the focus goes through, in the tab order the sheet's
+// definition gives them.
+inline QStringList tabOrder()
+{
+    std::vector<std::pair<int, QString>> stops;
+    for (const QJsonValue &control : programundertest::definition(QStringLiteral("Unit7"))["Controls"].toArray())
+        if (control.toObject().contains(QLatin1String("TabOrder")))
+            stops.emplace_back(control["TabOrder"].toInt(), control["Name"].toString());
+    std::sort(stops.begin(), stops.end());
+    QStringList order;
+    for (const auto &stop : stops)
+        order << stop.second;
+    return order;
 }
 
 inline vcl::TButton *button(const QString &name)

@@ -40,8 +40,6 @@ std::vector<engine::Question> questionsButTaskTwo()
     return chosen;
 }
 
-constexpr int kFirstViewTop = 312;  // Button1's top
-
 }  // namespace
 
 class CoordinatesSheet : public QObject {
@@ -82,10 +80,11 @@ void CoordinatesSheet::cleanup()
 
 void CoordinatesSheet::firstOpeningScrollsUpToTheFirstButton()
 {
-    QCOMPARE(Form7->VertScrollPosition(), 863);  // as stored, until shown
+    QCOMPARE(Form7->VertScrollPosition(), storedView());  // as stored, until shown
     inSheet([] {
         QCOMPARE(Form7->focusWidget(), button("Button1"));
-        QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
+        QCOMPARE(Form7->VertScrollPosition(), firstView());
+        QCOMPARE(firstView(), button("Button1")->y());  // scrolled up to its top
     });
 }
 
@@ -113,7 +112,7 @@ void CoordinatesSheet::hideFirstAnswerJumpsBackToTheFirstOpenQuestion()
         answer(pressed, partner);
         if (jumps) {
             QCOMPARE(QApplication::focusWidget(), button("Button1"));
-            QCOMPARE(Form7->VertScrollPosition(), kFirstViewTop);
+            QCOMPARE(Form7->VertScrollPosition(), firstView());
         } else {
             QCOMPARE(QApplication::focusWidget(), nullptr);
             QCOMPARE(Form7->VertScrollPosition(), sectionThree);
@@ -126,12 +125,10 @@ void CoordinatesSheet::tabWalksTheWholeOrderShowingEachControl()
     auto *editable = Form7->Find<vcl::TMemo>("Memo2");
     const QStringList task = editable->Lines();
     inSheet([&] {
-        // The editable text box comes last: Tab leaves it for Button1
-        // instead of typing a tab into it.
-        const QStringList order = {"Button1",  "Button2",  "Button4",  "Button3",  "Button6",  "Button7",  "Button8",  "Button10",
-                                   "Button11", "Button12", "Button13", "Memo1",    "Button29", "Button30", "Button5",  "Button15",
-                                   "Button17", "Button18", "Button19", "Button20", "Button24", "Button25", "Button16", "Button23",
-                                   "Button22", "Button27", "Button26", "Button21", "Button28", "Memo2",    "Button1"};
+        // Round the whole order, back to the first control: Tab leaves the
+        // editable text box instead of typing a tab into it.
+        const QStringList order = tabOrder() << tabOrder().first();
+        QVERIFY(order.contains(editable->objectName()));
         QStringList walked = {focusedName()};
         for (int step = 1; step < order.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -153,7 +150,7 @@ void CoordinatesSheet::wrongAnswersTakeTheirPointsInTheirOwnOrder()
             expected = scoringtable::scoreAfter(expected, wrongPoints(question));
             QCOMPARE(score(), expected);
             QCOMPARE(seen.message, wrongMessage);
-            QCOMPARE(seen.pairShown(), !hideFirstButtons.contains(nameOf(question.wrong)));
+            QCOMPARE(seen.pairShown(), !hideFirstButtons().contains(nameOf(question.wrong)));
         }
     });
 }

@@ -153,11 +153,11 @@ std::optional<Fraction> answerValue(const QString &caption)
 }
 
 // The value of a question caption such as "b) 3    3/4 + 1    1/2=" or
-// "a) 7/8 liczby 32:", worked out left to right; nothing if a part of it is
-// not understood.
+// "a) 7/8 liczby 32:", lettered or not, worked out left to right; nothing
+// if a part of it is not understood.
 std::optional<Fraction> questionValue(const QString &caption)
 {
-    static const QRegularExpression framing(QStringLiteral(R"(^[a-c]\)\s*(.*?)\s*[=:]\s*$)"));
+    static const QRegularExpression framing(QStringLiteral(R"(^(?:[a-z]\))?\s*(.*?)\s*[=:]\s*$)"));
     static const QRegularExpression token(QStringLiteral(R"(\s*(?:%1|([*:+\-]|liczby)))").arg(numberPattern));
     const auto framed = framing.match(caption);
     if (!framed.hasMatch())
@@ -225,9 +225,9 @@ void FractionsSheet::firstOpeningShowsTheFirstButtonAndAnEmptyMeter()
 {
     RunningProgram program;
     program.showMainWindow();
-    QCOMPARE(Form7->VertScrollPosition(), 13);
+    QCOMPARE(Form7->VertScrollPosition(), storedView());
     inSheet([] {
-        QCOMPARE(Form7->VertScrollPosition(), 13);
+        QCOMPARE(Form7->VertScrollPosition(), firstView());
         QCOMPARE(focusedName(), QString("Button1"));
         QCOMPARE(score(), scoringtable::lowest);
         checkGaugeEverywhere(scoringtable::lowest);
@@ -266,10 +266,8 @@ void FractionsSheet::tabWalksTheWholeOrderShowingEachControl()
     RunningProgram program;
     program.showMainWindow();
     inSheet([] {
-        const QStringList order = {"Button1",  "Button2",  "Button4",  "Button3",  "Button6",  "Button7",  "Button8",  "Button9",
-                                   "Button10", "Button11", "Button12", "Button13", "Button14", "Memo1",    "Button29", "Button30",
-                                   "Button5",  "Button15", "Button17", "Button18", "Button19", "Button20", "Button24", "Button25",
-                                   "Button16", "Button23", "Button22", "Button27", "Button26", "Button21", "Button28", "Button1"};
+        // Round the whole order, back to the first control.
+        const QStringList order = tabOrder() << tabOrder().first();
         QStringList walked = {focusedName()};
         for (int step = 1; step < order.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -342,7 +340,7 @@ void FractionsSheet::everyWrongAnswerKeepsTheScoreAtTheBottom()
             messages += seen.message == wrongMessage;
             QCOMPARE(seen.score, scoringtable::lowest);
             // Behind the box a hide-first pair is already gone, any other still there.
-            const bool shown = !hideFirstButtons.contains(nameOf(question.wrong));
+            const bool shown = !hideFirstButtons().contains(nameOf(question.wrong));
             QVERIFY2(seen.pressedVisible == shown && seen.partnerVisible == shown, question.wrong.c_str());
         }
         QCOMPARE(messages, 15);

@@ -12,7 +12,7 @@ import pefile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-import scenarios as linux  # noqa: E402
+from definitions import expected  # noqa: E402  (tests/e2e/definitions.py)
 
 # Part of every Windows that Qt 6 runs on (10 and 11): what a self-contained
 # program may import.
@@ -66,7 +66,7 @@ def check(folder, path, version):
 
     strings = string_table(executable)
     wanted = {
-        "ProductName": linux.expected(folder)["product"],
+        "ProductName": expected(folder)["product"],
         "ProductVersion": version,
         "FileVersion": version,
         "OriginalFilename": os.path.basename(path),

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-import scenarios as linux  # noqa: E402
+from definitions import expected  # noqa: E402  (tests/e2e/definitions.py)
 
 UPGRADE_CODE = "{33BB38B1-F8E2-48CC-86D5-FA2E2ED306C6}"
 CODEPAGE = "1250"
@@ -49,7 +49,7 @@ def check(msi, *programs):
     files = {long_name(row[2]): row[0] for row in table(msi, "File")}
     for entry in programs:
         folder, program = entry.split(":")
-        name = linux.expected(folder)["start menu"]
+        name = expected(folder)["start menu"]
         shortcut = shortcuts.get(name, [None] * 5)
         if shortcut[1] != "ProgramMenuFolder":
             faults.append(f"no Start menu shortcut {name!r} (shortcuts: {sorted(shortcuts)})")

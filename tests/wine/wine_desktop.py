@@ -9,13 +9,17 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from desktop import MENU_TITLE, Desktop, Failure  # noqa: E402
+from definitions import main_menu_title  # noqa: E402
+from desktop import Desktop, Failure, program_folder  # noqa: E402
 
 
 class WineDesktop(Desktop):
     # Wine places a window by the frame Windows would draw, which the window
     # manager then replaces with its own: a few pixels either way.
     place_slack = 6
+    # Its windows are drawn as Windows lays them out, not as measured on
+    # the Linux desktop (tests/e2e/desktop.json).
+    as_measured = False
 
     def _start(self):
         super()._start()
@@ -57,8 +61,9 @@ class WineDesktop(Desktop):
         self.program = self.spawn(command, "program.log", env=self.env)
 
     def start(self, executable):
+        self.folder = program_folder(executable)
         self.launch(executable)
-        self.main_window = self.wait_for_window(MENU_TITLE, timeout=120)
+        self.main_window = self.wait_for_window(main_menu_title(self.folder), timeout=120)
 
     def all_windows(self, only_visible=False):
         """The program's top-level windows, all or those on the screen."""

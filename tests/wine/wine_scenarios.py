@@ -11,16 +11,18 @@ import sys
 from wine_desktop import WineDesktop
 
 import scenarios as linux  # noqa: E402  (the Linux walks, tests/e2e/scenarios.py)
-from desktop import MENU_TITLE, SCREEN, Failure  # noqa: E402
+from definitions import about_title, client_size, expected, main_menu_title, place, window  # noqa: E402
+from desktop import SCREEN, Failure, program_folder  # noqa: E402
+
 
 def place_in_window(controls, name, offset=(0, 0)):
     """Where control NAME of a definition lies in its window's client area,
     through the panels that hold it."""
-    for control in controls:
-        here = (offset[0] + control.get("Left", 0), offset[1] + control.get("Top", 0))
-        if control["Name"] == name:
+    for child in controls:
+        here = (offset[0] + child.get("Left", 0), offset[1] + child.get("Top", 0))
+        if child["Name"] == name:
             return here
-        inside = place_in_window(control.get("Controls", []), name, here)
+        inside = place_in_window(child.get("Controls", []), name, here)
         if inside:
             return inside
     return None
@@ -34,13 +36,13 @@ def dark_pixels(shot, x, y, width, height):
 
 def check_main_menu_place(desktop, program):
     """The main menu opens at its stored place with its stored size: the
-    frame where the definition puts it, the client area 8 by 34 pixels
-    smaller than the outer size laid out for the classic frame."""
-    menu = linux.window_definition(program, "Unit1.json")
-    linux.check_frame_at(desktop, desktop.main_window, (menu["Left"], menu["Top"]))
+    frame where the definition puts it, the client area the outer size
+    less the frame it is laid out for."""
+    menu = window(program, "Unit1")
+    linux.check_frame_at(desktop, desktop.main_window, place(menu))
     size = desktop.client_area(desktop.main_window)[2:]
-    if size != (menu["Width"] - 8, menu["Height"] - 34):
-        raise Failure(f"the main menu's client area is {size}, not {(menu['Width'] - 8, menu['Height'] - 34)}")
+    if size != client_size(menu):
+        raise Failure(f"the main menu's client area is {size}, not {client_size(menu)}")
 
 
 def about_box(desktop, program, executable):
@@ -50,13 +52,12 @@ def about_box(desktop, program, executable):
     desktop.start(executable)
     check_main_menu_place(desktop, program)
     desktop.wait_active(desktop.main_window)
-    x, y, _, _ = desktop.client_area(desktop.main_window)
-    desktop.click(*linux.centre((x + linux.ABOUT_BUTTON[0], y + linux.ABOUT_BUTTON[1], *linux.ABOUT_BUTTON[2:])))
-    about = desktop.wait_for_window("About")
+    linux.click_about_button(desktop)
+    about = desktop.wait_for_window(about_title())
     desktop.wait_active(about)
     linux.wait_centred(desktop, about)
 
-    controls = linux.window_definition("frame", "Unit10.json")["Controls"]
+    controls = window("frame", "Unit10")["Controls"]
     for name in ("ProductName", "Version"):
         left, top = place_in_window(controls, name)
         # A line of text starts at the label's place: dark strokes on the
@@ -64,7 +65,7 @@ def about_box(desktop, program, executable):
         desktop.wait_until(f"the About box's {name} drawn", lambda: dark_pixels(
             desktop.shot(), desktop.client_area(about)[0] + left, desktop.client_area(about)[1] + top, 120, 14) > 40)
     desktop.key("Return")
-    desktop.wait_gone("About")
+    desktop.wait_gone(about_title())
     desktop.wait_active(desktop.main_window)
     desktop.close_program()
 
@@ -77,18 +78,14 @@ def scaled(desktop, program, executable):
     desktop.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
     desktop.start(executable)
     desktop.wait_active(desktop.main_window)
-    menu = linux.window_definition(program, "Unit1.json")
-    about = linux.window_definition("frame", "Unit10.json")
-    check_scaled(desktop, "the main menu", desktop.main_window, (menu["Width"] - 8, menu["Height"] - 34))
+    check_scaled(desktop, "the main menu", desktop.main_window, client_size(window(program, "Unit1")))
 
-    x, y, _, _ = desktop.client_area(desktop.main_window)
-    left, top = linux.centre(linux.ABOUT_BUTTON)
-    desktop.click(x + left * 3 // 2, y + top * 3 // 2)
-    box = desktop.wait_for_window("About")
+    linux.click_about_button(desktop, scale=1.5)
+    box = desktop.wait_for_window(about_title())
     desktop.wait_active(box)
-    check_scaled(desktop, "the About box", box, (about["ClientWidth"], about["ClientHeight"]))
+    check_scaled(desktop, "the About box", box, client_size(window("frame", "Unit10")))
     desktop.key("Return")
-    desktop.wait_gone("About")
+    desktop.wait_gone(about_title())
     desktop.wait_active(desktop.main_window)
     desktop.close_program()
 
@@ -105,9 +102,10 @@ def shown(desktop, executable, show):
     through `start /max` its main menu fills the screen. Either way it
     ends with exit code 0 when the main menu is closed."""
     desktop.launch(executable, "start", show, "/wait")
+    title = main_menu_title(program_folder(executable))
 
     def main_menu():
-        return next((window for window in desktop.all_windows() if desktop.title(window) == MENU_TITLE), None)
+        return next((candidate for candidate in desktop.all_windows() if desktop.title(candidate) == title), None)
 
     desktop.main_window = desktop.wait_until("the main menu", main_menu, timeout=120)
     if show == "/min":
@@ -151,11 +149,11 @@ def install(desktop, *arguments):
     if not os.listdir(os.path.join(folder, "licences")):
         raise Failure("the licences were not installed")
     shortcuts = []
-    for program_folder, program in programs:
+    for folder_of_program, program in programs:
         executable = os.path.join(folder, program + ".exe")
         if not os.path.isfile(executable):
             raise Failure(f"{program}.exe is not in {folder}")
-        name = linux.expected(program_folder)["start menu"] + ".lnk"
+        name = expected(folder_of_program)["start menu"] + ".lnk"
         found = [os.path.join(menu, name) for menu in menus if os.path.isfile(os.path.join(menu, name))]
         if not found:
             raise Failure(f"no shortcut {name!r}; the Start menus hold "

@@ -56,9 +56,9 @@ QString joinSentences(const QStringList &parts)
 
 namespace {
 
-bool isDialog(const QWidget *window)
+bool isDialog(const TForm *window)
 {
-    return window->minimumSize() == window->maximumSize();
+    return window->BorderStyle() == bsDialog;
 }
 
 // The labels of a window in reading order: by rows, then from the left.
@@ -81,8 +81,8 @@ public:
 
     QAccessible::Role role() const override
     {
-        // A fixed-size box is a dialog; a sizeable window stays a frame even
-        // when it is shown modally over the main one.
+        // A dialog box as its definition says; a sizeable window stays a
+        // frame even when it is shown modally over the main one.
         return isDialog(form()) ? QAccessible::Dialog : QAccessible::Window;
     }
 

@@ -205,16 +205,10 @@ private:
     int bounded(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
-// A picture a text refers to: the caption of the label beside it ("Rysunek
-// 1"), as a line of the text names it too, and what it shows.
-struct NamedPicture {
-    QString label, hint;
-};
-
 // The text of a box read paragraph by paragraph, each a sentence of its
-// own; a paragraph naming a picture ("RYSUNEK 1") says what the picture
-// shows right there. Pictures the text does not name follow it.
-QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
+// own; a line naming a picture ("RYSUNEK 1") is followed right there by
+// what the picture shows.
+QString spokenParagraphs(const QStringList &lines, const std::vector<TMemo::PictureReference> &pictures)
 {
     QStringList paragraphs, paragraph;
     const auto close = [&] {
@@ -222,49 +216,57 @@ QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
             paragraphs << spokenText(paragraph.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1Char(' '));
         paragraph.clear();
     };
-    for (const QString &line : lines) {
-        const auto named = std::find_if(pictures.begin(), pictures.end(), [&line](const NamedPicture &picture) {
-            return !picture.label.isEmpty() && line.simplified().compare(picture.label, Qt::CaseInsensitive) == 0;
-        });
+    for (int line = 0; line < int(lines.size()); ++line) {
+        const auto named =
+            std::find_if(pictures.begin(), pictures.end(), [line](const TMemo::PictureReference &picture) { return picture.line == line; });
         if (named != pictures.end()) {
             close();
-            paragraphs << joinSentences({spokenText(line), named->hint});
-            pictures.erase(named);
-        } else if (line.trimmed().isEmpty()) {
+            paragraphs << joinSentences({spokenText(lines[line]), named->picture ? named->picture->Hint : QString()});
+        } else if (lines[line].trimmed().isEmpty()) {
             close();
         } else {
-            paragraph << line;
+            paragraph << lines[line];
         }
     }
     close();
-    for (const NamedPicture &picture : pictures)
-        paragraphs << picture.hint;
     return joinSentences(paragraphs);
 }
 
-// The pictures of a window, besides its background, each with the caption
-// of a label on its row, if one stands there.
-QList<NamedPicture> picturesOf(const TForm &form)
+// The pictures of a window besides its background.
+std::vector<const TImage *> picturesOf(const TForm &window)
 {
-    QList<NamedPicture> pictures;
-    for (const TImage *image : form.Content()->findChildren<TImage *>()) {
-        if (form.ClientAligned(image))
-            continue;
-        NamedPicture picture{{}, image->Hint};
-        for (const TLabel *label : form.Content()->findChildren<TLabel *>())
-            if (label->y() < image->y() + image->height() && image->y() < label->y() + label->height())
-                picture.label = label->Caption().simplified();
-        pictures << picture;
-    }
+    std::vector<const TImage *> pictures;
+    for (const TImage *image : window.Content()->findChildren<TImage *>())
+        if (!window.ClientAligned(image))
+            pictures.push_back(image);
     return pictures;
 }
 
-// The pictures a text box goes with: those of its window when it is the
-// only control there to take the focus.
-QList<NamedPicture> picturesFor(const TMemo &memo)
+// Settles, once its window is whole, the line of the box's text that names
+// each picture of the window, where the box is the text they go with (see
+// textOfPictures in Memo.h).
+void referToPictures(const ControlBuild &build, TMemo &memo)
 {
-    const auto *form = qobject_cast<const TForm *>(memo.window());
-    return form && form->TabOrder().size() == 1 ? picturesOf(*form) : QList<NamedPicture>();
+    build.whenWhole([&memo](const BuiltWindow &built) {
+        if (textOfPictures(built.window()) != &memo)
+            return;
+        const QStringList lines = memo.Lines();
+        for (const TImage *image : picturesOf(built.window())) {
+            if (!image->CaptionLabel)
+                built.fail(image, QStringLiteral("a picture beside %1 needs the CaptionLabel a line of it names").arg(memo.objectName()));
+            const QString caption = image->CaptionLabel->Caption().simplified();
+            const auto taken = [&memo](int line) {
+                return std::any_of(memo.ReferredPictures.begin(), memo.ReferredPictures.end(),
+                                   [line](const TMemo::PictureReference &picture) { return picture.line == line; });
+            };
+            int line = 0;
+            while (line < int(lines.size()) && (taken(line) || lines[line].simplified().compare(caption, Qt::CaseInsensitive) != 0))
+                ++line;
+            if (caption.isEmpty() || line == int(lines.size()))
+                built.fail(image, QStringLiteral("no line of %1 names its caption \"%2\"").arg(memo.objectName(), caption));
+            memo.ReferredPictures.push_back({line, image});
+        }
+    });
 }
 
 // Gives a text box the spoken form of its text, followed by what it was
@@ -280,7 +282,7 @@ protected:
         if (event->type() == QEvent::Show) {
             auto *memo = static_cast<TMemo *>(watched);
             memo->setAccessibleDescription(
-                joinSentences({spokenParagraphs(memo->Lines(), picturesFor(*memo)), memo->accessibleDescription()}));
+                joinSentences({spokenParagraphs(memo->Lines(), memo->ReferredPictures), memo->accessibleDescription()}));
             memo->removeEventFilter(this);
             deleteLater();
         }
@@ -289,10 +291,9 @@ protected:
 };
 
 // Gives a text box a name (its window's title) and, when it is first
-// shown, the spoken form of its text, paragraph by paragraph; a text box
-// that is the only control of its window to take the focus is also
-// described by the window's pictures, each where a line of the text names
-// it. Called as the box is made, its window's title already set.
+// shown, the spoken form of its text, paragraph by paragraph, with the
+// pictures it refers to after the lines naming them. Called as the box is
+// made, its window's title already set.
 void describeWhenShown(TMemo &memo)
 {
     memo.setAccessibleName(spokenText(memo.window()->windowTitle()));
@@ -320,10 +321,17 @@ QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
     memo->SetLines(stringsOf(properties.value(u"Lines")));
     memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
     describeWhenShown(*memo);
+    referToPictures(build, *memo);
     return memo;
 }
 
 }  // namespace
+
+TMemo *textOfPictures(const TForm &window)
+{
+    const std::vector<QWidget *> &focusable = window.TabOrder();
+    return focusable.size() == 1 ? qobject_cast<TMemo *>(focusable.front()) : nullptr;
+}
 
 ControlKind memoKind()
 {

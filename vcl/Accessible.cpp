@@ -56,9 +56,9 @@ QString joinSentences(const QStringList &parts)
 
 namespace {
 
-bool isDialog(const QWidget *window)
+bool isDialog(const TForm *window)
 {
-    return window->minimumSize() == window->maximumSize();
+    return window->BorderStyle() == bsDialog;
 }
 
 // The labels of a window in reading order: by rows, then from the left.
@@ -81,8 +81,8 @@ public:
 
     QAccessible::Role role() const override
     {
-        // A fixed-size box is a dialog; a sizeable window stays a frame even
-        // when it is shown modally over the main one.
+        // A dialog box as its definition says; a sizeable window stays a
+        // frame even when it is shown modally over the main one.
         return isDialog(form()) ? QAccessible::Dialog : QAccessible::Window;
     }
 
@@ -233,107 +233,7 @@ void holdBackFocus(QAccessibleEvent *event)
         Qt::QueuedConnection);
 }
 
-// A picture a text refers to: the caption of the label beside it ("Rysunek
-// 1"), as a line of the text names it too, and what it shows.
-struct NamedPicture {
-    QString label, hint;
-};
-
-// The text of a box read paragraph by paragraph, each a sentence of its
-// own; a paragraph naming a picture ("RYSUNEK 1") says what the picture
-// shows right there. Pictures the text does not name follow it.
-QString spokenParagraphs(const QStringList &lines, QList<NamedPicture> pictures)
-{
-    QStringList paragraphs, paragraph;
-    const auto close = [&] {
-        if (!paragraph.isEmpty())
-            paragraphs << spokenText(paragraph.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        paragraph.clear();
-    };
-    for (const QString &line : lines) {
-        const auto named = std::find_if(pictures.begin(), pictures.end(), [&line](const NamedPicture &picture) {
-            return !picture.label.isEmpty() && line.simplified().compare(picture.label, Qt::CaseInsensitive) == 0;
-        });
-        if (named != pictures.end()) {
-            close();
-            paragraphs << joinSentences({spokenText(line), named->hint});
-            pictures.erase(named);
-        } else if (line.trimmed().isEmpty()) {
-            close();
-        } else {
-            paragraph << line;
-        }
-    }
-    close();
-    for (const NamedPicture &picture : pictures)
-        paragraphs << picture.hint;
-    return joinSentences(paragraphs);
-}
-
-// The pictures of a window, besides its background, each with the caption
-// of a label on its row, if one stands there.
-QList<NamedPicture> picturesOf(const TForm &form)
-{
-    QList<NamedPicture> pictures;
-    for (const TImage *image : form.Content()->findChildren<TImage *>()) {
-        if (form.ClientAligned(image))
-            continue;
-        NamedPicture picture{{}, image->Hint};
-        for (const TLabel *label : form.Content()->findChildren<TLabel *>())
-            if (label->y() < image->y() + image->height() && image->y() < label->y() + label->height())
-                picture.label = label->Caption().simplified();
-        pictures << picture;
-    }
-    return pictures;
-}
-
-// The pictures a text box goes with: those of its window when it is the
-// only control there to take the focus.
-QList<NamedPicture> picturesFor(const TMemo &memo)
-{
-    const auto *form = qobject_cast<const TForm *>(memo.window());
-    return form && form->TabOrder().size() == 1 ? picturesOf(*form) : QList<NamedPicture>();
-}
-
-// Gives a text box the spoken form of its text, followed by what it was
-// described by before (the figure a task refers to), and the pictures it
-// goes with in their places, when it is first shown; then goes.
-class DescriptionOnShow : public QObject {
-public:
-    explicit DescriptionOnShow(TMemo *memo) : QObject(memo) { memo->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *memo = static_cast<TMemo *>(watched);
-            memo->setAccessibleDescription(
-                joinSentences({spokenParagraphs(memo->Lines(), picturesFor(*memo)), memo->accessibleDescription()}));
-            memo->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 }  // namespace
-
-QString spokenReading(const TGauge &meter)
-{
-    // The percentage as it is written across the meter, put into words.
-    const QString value = spokenText(QStringLiteral("%1%").arg(meter.Percent()));
-    const TLabel *label = labelFor(&meter);
-    return label ? spokenName(label, label->Caption()) + QStringLiteral(", ") + value : value;
-}
-
-void describeWhenShown(TMemo &memo)
-{
-    memo.setAccessibleName(spokenText(memo.window()->windowTitle()));
-    // The text as it was given: what the pupil may type into an editable
-    // box is read back from the box itself. Put into words when the box
-    // is first shown, as most windows of a run never are.
-    new DescriptionOnShow(&memo);
-}
 
 void installAccessibility()
 {

@@ -14,9 +14,6 @@ class QWidget;
 
 namespace vcl {
 
-class TGauge;
-class TMemo;
-
 // Makes the accessible descriptions of our classes the ones the bridge asks
 // for, and holds back the focus of a control until it is settled; called
 // once the application object exists.
@@ -39,16 +36,5 @@ QString spokenText(const QString &visible);
 // its own mark; a screen reader pauses there without naming the mark.
 // Empty parts are left out.
 QString joinSentences(const QStringList &parts);
-
-// What a meter says when read out: its label, then its percentage, both in
-// their spoken form.
-QString spokenReading(const TGauge &meter);
-
-// Gives a text box of a window a name (its window's title) and, when it
-// is first shown, the spoken form of its text, paragraph by paragraph; a
-// text box that is the only control of its window to take the focus is
-// also described by the window's pictures, each where a line of the text
-// names it. Called as the box is made, its window's title already set.
-void describeWhenShown(TMemo &memo);
 
 }  // namespace vcl

@@ -5,21 +5,36 @@
 // so does the accessibility bridge.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "Classes.h"
 #include "Definition.h"
 #include "Fonts.h"
 
 class QAccessibleInterface;
-class QWidget;
 
 namespace vcl {
 
 class TForm;
+
+// A window whose controls are all made, their names bound and their tab
+// order set: what settles the relations between them that its definition
+// declares.
+class BuiltWindow {
+public:
+    virtual ~BuiltWindow() = default;
+
+    virtual TForm &window() const = 0;
+    // Fails at the entry of `control`, one of the window's: the definition
+    // leaves a relation open or declares one that cannot hold.
+    [[noreturn]] virtual void fail(const QWidget *control, const QString &problem) const = 0;
+};
 
 // What making one control of a window from its entry may use: the entry,
 // the window being built and the services of the one building it.
@@ -41,8 +56,31 @@ public:
     // `control` covers the whole client area, behind the others.
     virtual void alignToClient(QWidget *control) const = 0;
     // Once every control of the window exists, hands `bind` the one named
-    // `name`; where there is none, fails at this entry with `problem`.
-    virtual void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const = 0;
+    // `name`, which must be a `type`; where there is none, fails at this
+    // entry with `problem`.
+    virtual void bindTo(const QString &name, const QMetaObject &type, const QString &problem,
+                        std::function<void(QWidget *)> bind) const = 0;
+    // The same for a control of any kind.
+    void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const
+    {
+        bindTo(name, QWidget::staticMetaObject, problem, std::move(bind));
+    }
+    // Where the entry has `key`, sets `field` to the control it names once
+    // every control exists, which must be a `Control`; fails at the entry,
+    // "`key` names no `what` of the window", where there is none. Whether
+    // the entry has `key`.
+    template <class Control>
+    bool bindNamed(const QString &key, const QString &what, QPointer<Control> &field) const
+    {
+        if (!properties().contains(key))
+            return false;
+        bindTo(properties().value(key).toString(), Control::staticMetaObject, QStringLiteral("%1 names no %2 of the window").arg(key, what),
+               [&field](QWidget *control) { field = static_cast<Control *>(control); });
+        return true;
+    }
+    // Once the window is whole, names bound, hands it to `settle`, in the
+    // order the entries are made.
+    virtual void whenWhole(std::function<void(const BuiltWindow &)> settle) const = 0;
     // Fails at this entry: the definition does not fit the kind.
     [[noreturn]] virtual void fail(const QString &problem) const = 0;
 };

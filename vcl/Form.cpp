@@ -161,10 +161,7 @@ QSize TForm::ContentExtent()
 // view stays where it was, or at its stored place if nothing has moved it.
 void TForm::measureLabels()
 {
-    bool measured = false;
-    for (TLabel *label : m_content->findChildren<TLabel *>())
-        measured = label->MeasureText() || measured;
-    if (!measured)
+    if (!measureWaitingLabels(*m_content))
         return;
     const bool unmoved = VertScrollPosition() == m_scrollWhenBuilt;
     layOutContent();
@@ -305,15 +302,8 @@ void TForm::resizeEvent(QResizeEvent *event)
 void TForm::keyPressEvent(QKeyEvent *event)
 {
     // Enter presses the default button; no key scrolls the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (const auto &[name, control] : m_controls) {
-            auto *button = qobject_cast<TButton *>(control);
-            if (button && button->Default && !button->isHidden()) {
-                button->click();
-                return;
-            }
-        }
-    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressDefaultButton(*m_content))
+        return;
     event->ignore();
 }
 

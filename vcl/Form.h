@@ -14,6 +14,10 @@
 
 namespace vcl {
 
+// How a window's frame is drawn, as its definition says: a dialog box
+// keeps its size and is told of as a dialog, whatever size it has.
+enum TFormBorderStyle { bsSizeable, bsDialog };
+
 class TForm : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -28,6 +32,7 @@ public:
 
     QString Name() const { return objectName(); }
     QString ClassName() const { return m_className; }
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
 
     // Shows the window modally and returns its modal result once closed.
     int ShowModal();
@@ -93,6 +98,7 @@ private:
     void keepInsideScreen();
 
     QString m_className;
+    TFormBorderStyle m_borderStyle = bsSizeable;
     QWidget *m_content;
     std::map<QString, QWidget *> m_controls;
     std::vector<QWidget *> m_clientAligned;

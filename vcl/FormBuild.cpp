@@ -40,8 +40,9 @@ struct BuiltControls {
     std::vector<QWidget *> tabOrder;
 };
 
-// Makes the controls of a definition on `content`, binding their handlers.
-class ControlBuilder {
+// Makes the controls of a definition on `content`, binding their handlers,
+// then settles what the kinds left for the window as a whole.
+class ControlBuilder : public BuiltWindow {
 public:
     ControlBuilder(const FormDescription &definition, const TForm::HandlerTable &handlers, TForm &window, const TFont &windowFont)
         : m_definition(definition),
@@ -59,11 +60,25 @@ public:
                 m_definition.fail(1, QStringLiteral("handler %1 is bound to no control").arg(name));
         for (const Reference &reference : m_references) {
             const auto found = m_built.byName.find(reference.name);
-            if (found == m_built.byName.end())
+            if (found == m_built.byName.end() || !reference.type->cast(found->second))
                 m_definition.fail(reference.line, reference.problem, reference.owner);
             reference.bind(found->second);
         }
         return std::move(m_built);
+    }
+
+    // Once the window holds what build() gave it.
+    void settle() const
+    {
+        for (const auto &settle : m_settling)
+            settle(*this);
+    }
+
+    TForm &window() const override { return m_window; }
+
+    [[noreturn]] void fail(const QWidget *control, const QString &problem) const override
+    {
+        m_definition.fail(m_lines.at(control), problem, control->objectName());
     }
 
 private:
@@ -88,9 +103,15 @@ private:
                 control->resize(properties.value(u"Width").toInt(), properties.value(u"Height").toInt());
         }
 
-        void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const override
+        void bindTo(const QString &name, const QMetaObject &type, const QString &problem,
+                    std::function<void(QWidget *)> bind) const override
         {
-            m_builder.m_references.push_back({m_entry.line, m_entry.name(), name, problem, std::move(bind)});
+            m_builder.m_references.push_back({m_entry.line, m_entry.name(), name, problem, &type, std::move(bind)});
+        }
+
+        void whenWhole(std::function<void(const BuiltWindow &)> settle) const override
+        {
+            m_builder.m_settling.push_back(std::move(settle));
         }
 
         [[noreturn]] void fail(const QString &problem) const override { m_builder.fail(m_entry, problem); }
@@ -174,6 +195,7 @@ private:
     struct Reference {
         int line;
         QString owner, name, problem;
+        const QMetaObject *type;  // what it must be
         std::function<void(QWidget *)> bind;
     };
 
@@ -182,8 +204,9 @@ private:
     TForm &m_window;
     const TFont m_windowFont;
     std::set<QString> m_usedHandlers;
-    std::map<QWidget *, int> m_lines;
+    std::map<const QWidget *, int> m_lines;
     std::vector<Reference> m_references;
+    std::vector<std::function<void(const BuiltWindow &)>> m_settling;
     BuiltControls m_built;
 };
 
@@ -192,10 +215,12 @@ private:
 void TForm::apply(const FormDescription &definition, const HandlerTable &handlers)
 {
     const TFont windowFont = applyWindow(definition);
-    BuiltControls built = ControlBuilder(definition, handlers, *this, windowFont).build(m_content);
+    ControlBuilder builder(definition, handlers, *this, windowFont);
+    BuiltControls built = builder.build(m_content);
     m_controls = std::move(built.byName);
     m_clientAligned = std::move(built.clientAligned);
     m_tabOrder = std::move(built.tabOrder);
+    builder.settle();
     layOutContent();
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
@@ -222,6 +247,7 @@ TFont TForm::applyWindow(const FormDescription &definition)
                        window.value(u"ClientHeight").toInt(window.value(u"Height").toInt() - 34));
     const QString border = window.value(u"BorderStyle").toString("Sizeable");
     if (border == QLatin1String("Dialog")) {
+        m_borderStyle = bsDialog;
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setFixedSize(client);
         QPixmap none(16, 16);

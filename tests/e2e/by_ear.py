@@ -278,14 +278,12 @@ def by_ear(desktop, program, executable):
 def rule_pictures(window):
     """The lines of a rule's text that name a picture beside it, in their
     order, each with what the picture shows (its hint), found by the label
-    on the picture's row that says what the line says."""
-    controls = window["Controls"]
-    lines = next(control["Lines"] for control in controls if control["Kind"] == "TMemo")
-    named = {}
-    for image in (control for control in controls if control["Kind"] == "TImage" and "Top" in control):
-        for label in (control for control in controls if control["Kind"] == "TLabel"):
-            if image["Top"] < label["Top"] + 30 and label["Top"] < image["Top"] + image.get("Height", 30):
-                named[label["Caption"].upper()] = image["Hint"]
+    the picture's definition names as its caption (CaptionLabel), which
+    says what the line says."""
+    controls = {control["Name"]: control for control in window["Controls"]}
+    lines = next(control["Lines"] for control in controls.values() if control["Kind"] == "TMemo")
+    named = {" ".join(controls[image["CaptionLabel"]]["Caption"].split()).upper(): image["Hint"]
+             for image in controls.values() if "CaptionLabel" in image}
     return [(line, named[" ".join(line.split()).upper()]) for line in lines if " ".join(line.split()).upper() in named]
 
 

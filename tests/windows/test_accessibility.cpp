@@ -283,10 +283,24 @@ private slots:
         });
     }
 
-    // The About box says its product and version with its title: a screen
-    // reader leaves short labels of a dialog out.
+    // The score panel, which its definition says holds the meter, is the
+    // sheet's status bar, which a screen reader reads on demand.
+    void scorePanelIsTheStatusBarHoldingTheMeter()
+    {
+        inSheet([] {
+            QAccessibleInterface *panel = accessible(gauge())->parent();
+            QCOMPARE(panel->role(), QAccessible::StatusBar);
+            QCOMPARE(panel->childCount(), 1);
+            QCOMPARE(panel->child(0)->object(), static_cast<QObject *>(gauge()));
+        });
+    }
+
+    // The About box, a dialog as its definition says, says its product and
+    // version with its title: a screen reader leaves short labels of a
+    // dialog out.
     void aboutBoxIsNamedWithAllItSays()
     {
+        QCOMPARE(accessible(AboutBox)->role(), QAccessible::Dialog);
         QStringList said{"About"};
         for (const char *label : {"ProductName", "Version", "Copyright"})
             said << AboutBox->Find<vcl::TLabel>(label)->Caption();

@@ -1,9 +1,12 @@
 // The rules menu of fractions-quiz and its four rule windows: which window
-// each button opens, how far each one scrolls, and their texts and formulas.
+// each button opens, how far each one scrolls, their texts and formulas, and
+// where a screen reader hears what each formula shows.
+#include <QAccessible>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 
+#include "ProgramUnderTest.h"
 #include "RunningProgram.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -120,6 +123,8 @@ private slots:
     void textTakesNoTypingButTheCaretMoves();
     void textsAreExact_data() { addRuleWindowRows(); }
     void textsAreExact();
+    void picturesAreHeardAfterTheLinesNamingThem_data() { addRuleWindowRows(); }
+    void picturesAreHeardAfterTheLinesNamingThem();
     void formulasShowAtTheirSizes_data();
     void formulasShowAtTheirSizes();
     void rulesMenuFitsItsWindow();
@@ -240,6 +245,33 @@ void RulesWindows::textsAreExact()
     }
     for (const auto &[line, text] : rule.someLines)
         QCOMPARE(lines[line - 1], text);
+}
+
+// Each picture beside a rule's text is heard right after the line that
+// names its caption, in the order of the text, wherever its label stands.
+void RulesWindows::picturesAreHeardAfterTheLinesNamingThem()
+{
+    QFETCH(int, window);
+    const RuleWindow &rule = ruleWindows[window];
+    // The lines naming Image2, Image3 and Image4, as they are spoken.
+    const QStringList spokenLines = window == 3 ? QStringList{"Rysunek jeden", "Rysunek dwa", "Rysunek trzy"}
+                                                : QStringList{"RYSUNEK jeden", "RYSUNEK dwa", "RYSUNEK trzy"};
+    RunningProgram program;
+    vcl::TForm *form = formNamed(rule.name);
+    const QJsonObject definition = programundertest::definition(QStringLiteral("Unit%1").arg(window + 3));
+    form->show();
+    const QString heard = QAccessible::queryAccessibleInterface(form->Find<vcl::TMemo>("Memo1"))->text(QAccessible::Description);
+    form->hide();
+    qsizetype after = 0;
+    for (int picture = 0; picture < 3; ++picture) {
+        const QString image = QStringLiteral("Image%1").arg(picture + 2);
+        const QString told = spokenLines[picture] + ". " + programundertest::control(definition, image)["Hint"].toString();
+        const qsizetype at = heard.indexOf(told);
+        QVERIFY2(
+            at >= after,
+            qPrintable(QStringLiteral("%1 %2 is not heard as \"%3\" after what comes before it: %4").arg(rule.name, image, told, heard)));
+        after = at + told.size();
+    }
 }
 
 void RulesWindows::formulasShowAtTheirSizes_data()

@@ -20,28 +20,20 @@ void TBevel::paintEvent(QPaintEvent *)
     drawEdge(painter, rect(), Edge::Lowered);
 }
 
-TGauge *framedMeter(const QWidget *bevel)
-{
-    for (TGauge *meter : bevel->parentWidget()->findChildren<TGauge *>(Qt::FindDirectChildrenOnly))
-        if (bevel->geometry().contains(meter->geometry()))
-            return meter;
-    return nullptr;
-}
-
 const TBevel *framingBevel(const TGauge *meter)
 {
-    for (const TBevel *bevel : meter->parentWidget()->findChildren<TBevel *>(Qt::FindDirectChildrenOnly))
-        if (framedMeter(bevel) == meter)
+    for (const TBevel *bevel : meter->window()->findChildren<TBevel *>())
+        if (bevel->Holds == meter)
             return bevel;
     return nullptr;
 }
 
 namespace {
 
-// A bevel framing a meter is the window's status bar and holds the meter:
-// a screen reader reads it on demand, with what the meter is described by,
-// and does not break into what it says to tell each change of the score,
-// which the message of an answer tells.
+// A bevel holding a meter, as its definition says, is the window's status
+// bar, with the meter inside: a screen reader reads it on demand, with
+// what the meter is described by, and does not break into what it says to
+// tell each change of the score, which the message of an answer tells.
 class StatusBar : public AccessibleControl {
 public:
     explicit StatusBar(TBevel *bevel) : AccessibleControl(bevel, QAccessible::Client) {}
@@ -61,13 +53,14 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override { return child && meter() && child->object() == meter() ? 0 : -1; }
 
 private:
-    TGauge *meter() const { return framedMeter(widget()); }
+    TGauge *meter() const { return static_cast<TBevel *>(widget())->Holds; }
 };
 
 QWidget *makeBevel(const ControlBuild &build, QWidget *parent)
 {
     auto *bevel = new TBevel(parent);
     build.place(bevel, true);
+    build.bindNamed(QStringLiteral("Holds"), QStringLiteral("meter"), bevel->Holds);
     return bevel;
 }
 
@@ -75,7 +68,7 @@ QWidget *makeBevel(const ControlBuild &build, QWidget *parent)
 
 ControlKind bevelKind()
 {
-    return {"TBevel", {}, &TBevel::staticMetaObject, makeBevel, describedBy<StatusBar, TBevel>};
+    return {"TBevel", {"Holds"}, &TBevel::staticMetaObject, makeBevel, describedBy<StatusBar, TBevel>};
 }
 
 }  // namespace vcl

@@ -1,6 +1,7 @@
 // The bevel kind of control, and the meter it may frame.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "vcl/ControlKinds.h"
@@ -15,17 +16,19 @@ class TBevel : public QWidget {
 public:
     explicit TBevel(QWidget *parent);
 
+    // The meter it frames, as its definition says (a score panel), which
+    // assistive technology is told it holds; wherever either of them lies.
+    QPointer<TGauge> Holds;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The meter a bevel frames, if it frames one: a panel showing a score.
-TGauge *framedMeter(const QWidget *bevel);
-// The bevel framing a meter, if one does.
+// The bevel that holds `meter`, if one does.
 const TBevel *framingBevel(const TGauge *meter);
 
-// "TBevel": nothing besides its place and size. Assistive technology is
-// told of one framing a meter as the window's status bar.
+// "TBevel": Holds, the meter it frames, if any. Assistive technology is
+// told of one holding a meter as the window's status bar.
 ControlKind bevelKind();
 
 }  // namespace vcl

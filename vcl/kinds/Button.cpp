@@ -93,6 +93,17 @@ QFont TButton::captionFont(const QStyleOptionButton &option)
     return m_fitted.fitted;
 }
 
+bool pressDefaultButton(const QWidget &parent)
+{
+    for (TButton *button : parent.findChildren<TButton *>()) {
+        if (button->Default && !button->isHidden()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 class AccessibleButton : public AccessibleControl {

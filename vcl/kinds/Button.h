@@ -45,6 +45,11 @@ private:
     } m_fitted;
 };
 
+// Presses the first default button shown among the controls under
+// `parent` (a window's, as Enter does wherever the focus is in it); whether
+// there was one.
+bool pressDefaultButton(const QWidget &parent);
+
 // "TButton": Caption, Font, TabOrder, OnClick, ModalResult, Default.
 ControlKind buttonKind();
 

@@ -19,16 +19,44 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
     SetFont(TFont{});
 }
 
+void TGauge::SetMinValue(int value)
+{
+    if (value > m_maxValue)
+        throw EInvalidOperation("a meter's lower bound above its upper one");
+    m_minValue = value;
+    storeProgress(std::max(m_progress, value));
+    update();
+}
+
+void TGauge::SetMaxValue(int value)
+{
+    if (value < m_minValue)
+        throw EInvalidOperation("a meter's upper bound below its lower one");
+    m_maxValue = value;
+    storeProgress(std::min(m_progress, value));
+    update();
+}
+
 void TGauge::SetProgress(int value)
 {
-    const int before = Percent();
-    m_progress = std::clamp(value, 0, 100);
-    if (Percent() == before)
+    storeProgress(std::clamp(value, m_minValue, m_maxValue));
+}
+
+void TGauge::storeProgress(int progress)
+{
+    if (progress == m_progress)
         return;
-    emit progressChanged(m_progress);
+    m_progress = progress;
     update();
-    QAccessibleValueChangeEvent changed(this, Percent());
+    QAccessibleValueChangeEvent changed(this, m_progress);
     QAccessible::updateAccessibility(&changed);
+    emit progressChanged(m_progress);
+}
+
+int TGauge::Percent() const
+{
+    const qint64 range = qint64(m_maxValue) - m_minValue;
+    return range == 0 ? 0 : int((qint64(m_progress) - m_minValue) * 100 / range);
 }
 
 void TGauge::SetFont(const TFont &font)
@@ -102,10 +130,10 @@ public:
         return relations;
     }
 
-    QVariant currentValue() const override { return gauge()->Percent(); }
+    QVariant currentValue() const override { return gauge()->Progress(); }
     void setCurrentValue(const QVariant &) override {}  // only answers move it
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
+    QVariant maximumValue() const override { return gauge()->MaxValue(); }
+    QVariant minimumValue() const override { return gauge()->MinValue(); }
     QVariant minimumStepSize() const override { return 0; }
 
 private:
@@ -122,6 +150,14 @@ QWidget *makeGauge(const ControlBuild &build, QWidget *parent)
 }
 
 }  // namespace
+
+QString spokenReading(const TGauge &meter)
+{
+    // The percentage as it is written across the meter, put into words.
+    const QString value = spokenText(QStringLiteral("%1%").arg(meter.Percent()));
+    const TLabel *label = labelFor(&meter);
+    return label ? spokenName(label, label->Caption()) + QStringLiteral(", ") + value : value;
+}
 
 ControlKind gaugeKind()
 {

@@ -13,11 +13,22 @@ class TGauge : public QWidget {
 public:
     explicit TGauge(QWidget *parent);
 
+    // The bounds of the score, 0 and 100 until set. A lower bound above
+    // the upper one, or the other way round, is refused; the progress is
+    // brought inside the new bounds.
+    int MinValue() const { return m_minValue; }
+    int MaxValue() const { return m_maxValue; }
+    void SetMinValue(int value);
+    void SetMaxValue(int value);
+
     int Progress() const { return m_progress; }
-    // Stores the value clamped into 0 to 100, the percentage shown; the
-    // meter is painted again when it changes.
+    // Stores the value clamped into the bounds; the meter is painted again
+    // and assistive technology told when it changes.
     void SetProgress(int value);
-    int Percent() const { return m_progress; }
+    // How far the progress lies from the lower bound to the upper one, in
+    // whole hundredths rounded towards zero: what the meter shows; 0 where
+    // the bounds are one.
+    int Percent() const;
     void SetFont(const TFont &font);
 
     // The meter as it is painted: the same picture that goes on screen.
@@ -31,8 +42,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Stores `progress` as it is and tells of the change, if any.
+    void storeProgress(int progress);
+
+    int m_minValue = 0;
+    int m_maxValue = 100;
     int m_progress = 0;
 };
+
+// What a meter says when read out: its label, then its percentage, both in
+// their spoken form.
+QString spokenReading(const TGauge &meter);
 
 // "TGauge": Progress, Font. Assistive technology is told of it as a
 // progress bar named by the label that stands for it.

@@ -3,7 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "Memo.h"
 #include "vcl/AccessibleControl.h"
+#include "vcl/Form.h"
 #include "vcl/Jpeg.h"
 
 namespace vcl {
@@ -85,10 +87,23 @@ public:
     }
 };
 
+// The label the entry names as the picture's caption, once every control
+// exists; a caption no text can refer to is refused.
+void captionByNamedLabel(const ControlBuild &build, TImage &image)
+{
+    if (!build.bindNamed(QStringLiteral("CaptionLabel"), QStringLiteral("label"), image.CaptionLabel))
+        return;
+    build.whenWhole([&image](const BuiltWindow &built) {
+        if (!textOfPictures(built.window()) || built.window().ClientAligned(&image))
+            built.fail(&image, QStringLiteral("CaptionLabel on a picture no text refers to"));
+    });
+}
+
 QWidget *makeImage(const ControlBuild &build, QWidget *parent)
 {
     const Properties &properties = build.properties();
     auto *image = new TImage(parent);
+    captionByNamedLabel(build, *image);
     image->SetStretch(properties.value(u"Stretch").toBool());
     image->SetAutoSize(properties.value(u"AutoSize").toBool());
     image->Hint = properties.value(u"Hint").toString();
@@ -111,7 +126,7 @@ QWidget *makeImage(const ControlBuild &build, QWidget *parent)
 ControlKind imageKind()
 {
     return {"TImage",
-            {"Picture", "Align", "Stretch", "AutoSize", "Hint"},
+            {"Picture", "Align", "Stretch", "AutoSize", "Hint", "CaptionLabel"},
             &TImage::staticMetaObject,
             makeImage,
             describedBy<AccessibleImage, TImage>};

@@ -1,8 +1,10 @@
 // The picture kind of control.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+#include "Label.h"
 #include "vcl/ControlKinds.h"
 #include "vcl/Pictures.h"
 
@@ -25,6 +27,9 @@ public:
     // What the picture shows, in words, for a screen reader; never shown
     // as a tooltip.
     QString Hint;
+    // The label that captions it ("Rysunek 1"), as its definition says, for
+    // a picture that the text beside it refers to by that caption.
+    QPointer<TLabel> CaptionLabel;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,7 +43,9 @@ private:
     bool m_autoSize = false;
 };
 
-// "TImage": Picture, Align (None or Client), Stretch, AutoSize, Hint.
+// "TImage": Picture, Align (None or Client), Stretch, AutoSize, Hint,
+// CaptionLabel. A caption label is for the pictures of a window whose text
+// refers to them (see Memo.h), and only there.
 ControlKind imageKind();
 
 }  // namespace vcl

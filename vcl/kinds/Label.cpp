@@ -81,6 +81,14 @@ void TLabel::paintEvent(QPaintEvent *)
                      m_caption);
 }
 
+bool measureWaitingLabels(const QWidget &parent)
+{
+    bool measured = false;
+    for (TLabel *label : parent.findChildren<TLabel *>())
+        measured = label->MeasureText() || measured;
+    return measured;
+}
+
 const TLabel *labelFor(const QWidget *control)
 {
     for (const TLabel *label : control->window()->findChildren<TLabel *>())

@@ -48,6 +48,10 @@ private:
     std::optional<FittedCaption> m_fitted;
 };
 
+// Sizes every label under `parent` that waits for its width to its text;
+// whether any did, so that what they stand in is laid out again.
+bool measureWaitingLabels(const QWidget &parent);
+
 // The label that stands for `control`, if one does.
 const TLabel *labelFor(const QWidget *control);
 

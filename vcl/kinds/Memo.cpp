@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "Image.h"
+#include "Label.h"
 #include "vcl/Accessible.h"
+#include "vcl/Form.h"
 
 namespace vcl {
 
@@ -202,6 +205,104 @@ private:
     int bounded(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
+// The text of a box read paragraph by paragraph, each a sentence of its
+// own; a line naming a picture ("RYSUNEK 1") is followed right there by
+// what the picture shows.
+QString spokenParagraphs(const QStringList &lines, const std::vector<TMemo::PictureReference> &pictures)
+{
+    QStringList paragraphs, paragraph;
+    const auto close = [&] {
+        if (!paragraph.isEmpty())
+            paragraphs << spokenText(paragraph.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        paragraph.clear();
+    };
+    for (int line = 0; line < int(lines.size()); ++line) {
+        const auto named =
+            std::find_if(pictures.begin(), pictures.end(), [line](const TMemo::PictureReference &picture) { return picture.line == line; });
+        if (named != pictures.end()) {
+            close();
+            paragraphs << joinSentences({spokenText(lines[line]), named->picture ? named->picture->Hint : QString()});
+        } else if (lines[line].trimmed().isEmpty()) {
+            close();
+        } else {
+            paragraph << lines[line];
+        }
+    }
+    close();
+    return joinSentences(paragraphs);
+}
+
+// The pictures of a window besides its background.
+std::vector<const TImage *> picturesOf(const TForm &window)
+{
+    std::vector<const TImage *> pictures;
+    for (const TImage *image : window.Content()->findChildren<TImage *>())
+        if (!window.ClientAligned(image))
+            pictures.push_back(image);
+    return pictures;
+}
+
+// Settles, once its window is whole, the line of the box's text that names
+// each picture of the window, where the box is the text they go with (see
+// textOfPictures in Memo.h).
+void referToPictures(const ControlBuild &build, TMemo &memo)
+{
+    build.whenWhole([&memo](const BuiltWindow &built) {
+        if (textOfPictures(built.window()) != &memo)
+            return;
+        const QStringList lines = memo.Lines();
+        for (const TImage *image : picturesOf(built.window())) {
+            if (!image->CaptionLabel)
+                built.fail(image, QStringLiteral("a picture beside %1 needs the CaptionLabel a line of it names").arg(memo.objectName()));
+            const QString caption = image->CaptionLabel->Caption().simplified();
+            const auto taken = [&memo](int line) {
+                return std::any_of(memo.ReferredPictures.begin(), memo.ReferredPictures.end(),
+                                   [line](const TMemo::PictureReference &picture) { return picture.line == line; });
+            };
+            int line = 0;
+            while (line < int(lines.size()) && (taken(line) || lines[line].simplified().compare(caption, Qt::CaseInsensitive) != 0))
+                ++line;
+            if (caption.isEmpty() || line == int(lines.size()))
+                built.fail(image, QStringLiteral("no line of %1 names its caption \"%2\"").arg(memo.objectName(), caption));
+            memo.ReferredPictures.push_back({line, image});
+        }
+    });
+}
+
+// Gives a text box the spoken form of its text, followed by what it was
+// described by before (the figure a task refers to), and the pictures it
+// goes with in their places, when it is first shown; then goes.
+class DescriptionOnShow : public QObject {
+public:
+    explicit DescriptionOnShow(TMemo *memo) : QObject(memo) { memo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *memo = static_cast<TMemo *>(watched);
+            memo->setAccessibleDescription(
+                joinSentences({spokenParagraphs(memo->Lines(), memo->ReferredPictures), memo->accessibleDescription()}));
+            memo->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// Gives a text box a name (its window's title) and, when it is first
+// shown, the spoken form of its text, paragraph by paragraph, with the
+// pictures it refers to after the lines naming them. Called as the box is
+// made, its window's title already set.
+void describeWhenShown(TMemo &memo)
+{
+    memo.setAccessibleName(spokenText(memo.window()->windowTitle()));
+    // The text as it was given: what the pupil may type into an editable
+    // box is read back from the box itself. Put into words when the box
+    // is first shown, as most windows of a run never are.
+    new DescriptionOnShow(&memo);
+}
+
 QStringList stringsOf(const QJsonValue &value)
 {
     QStringList strings;
@@ -220,10 +321,17 @@ QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
     memo->SetLines(stringsOf(properties.value(u"Lines")));
     memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
     describeWhenShown(*memo);
+    referToPictures(build, *memo);
     return memo;
 }
 
 }  // namespace
+
+TMemo *textOfPictures(const TForm &window)
+{
+    const std::vector<QWidget *> &focusable = window.TabOrder();
+    return focusable.size() == 1 ? qobject_cast<TMemo *>(focusable.front()) : nullptr;
+}
 
 ControlKind memoKind()
 {

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <set>
 
 #include "Classes.h"
 #include "Definition.h"
@@ -40,21 +39,27 @@ public:
     virtual void place(QWidget *control, bool sized) const = 0;
     // `control` covers the whole client area, behind the others.
     virtual void alignToClient(QWidget *control) const = 0;
-    // Once every control of the window exists, hands `bind` the one named
-    // `name`; where there is none, fails at this entry with `problem`.
-    virtual void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const = 0;
+    // Once every control of the window exists, hands `bind` the one the
+    // entry's `key` (a key of type Control) names; nothing where the entry
+    // leaves the key out. A name that no control has is refused at this
+    // entry whether or not the kind binds it.
+    virtual void bindTo(QStringView key, std::function<void(QWidget *)> bind) const = 0;
     // Fails at this entry: the definition does not fit the kind.
     [[noreturn]] virtual void fail(const QString &problem) const = 0;
 };
 
 // A kind of control, as its own file declares it.
 struct ControlKind {
-    QString name;            // as definitions write it: "TButton"
-    std::set<QString> keys;  // besides those every control takes
+    QString name;  // as definitions write it: "TButton"
+    // The keys it takes besides those every control takes, with their
+    // types; every entry is checked against them before `make` runs, which
+    // then reads each value through its typed accessor on Properties.
+    Keys keys;
     // The class it makes, whose objects the accessibility bridge asks for.
     const QMetaObject *type;
-    // Makes the control of the entry on `parent`; the name, the tab order
-    // and the controls it holds are left to the one building.
+    // Makes the control of the entry on `parent`, its keys and values
+    // checked; the name, the tab order and the controls it holds are left
+    // to the one building.
     QWidget *(*make)(const ControlBuild &build, QWidget *parent);
     // What assistive technology is told of one; null where the toolkit's
     // own description serves.

@@ -202,14 +202,6 @@ private:
     int bounded(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
-QStringList stringsOf(const QJsonValue &value)
-{
-    QStringList strings;
-    for (const QJsonValue &line : value.toArray())
-        strings << line.toString();
-    return strings;
-}
-
 QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
 {
     const Properties &properties = build.properties();
@@ -217,8 +209,8 @@ QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
     // Sized before it gets its text, which is then laid out only once.
     build.place(memo, true);
     memo->SetFont(build.font());
-    memo->SetLines(stringsOf(properties.value(u"Lines")));
-    memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
+    memo->SetLines(properties.texts(u"Lines"));
+    memo->SetReadOnly(properties.flag(u"ReadOnly"));
     describeWhenShown(*memo);
     return memo;
 }
@@ -227,7 +219,11 @@ QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
 
 ControlKind memoKind()
 {
-    return {"TMemo", {"Lines", "ReadOnly", "Font", "TabOrder"}, &TMemo::staticMetaObject, makeMemo, describedBy<TextBox, TMemo>};
+    return {"TMemo",
+            {{"Lines", ValueType::Texts}, {"ReadOnly", ValueType::Flag}, {"Font", ValueType::Font}, {"TabOrder", ValueType::Integer}},
+            &TMemo::staticMetaObject,
+            makeMemo,
+            describedBy<TextBox, TMemo>};
 }
 
 }  // namespace vcl

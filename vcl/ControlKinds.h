@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <set>
 #include <utility>
 
 #include "Classes.h"
@@ -55,27 +54,26 @@ public:
     virtual void place(QWidget *control, bool sized) const = 0;
     // `control` covers the whole client area, behind the others.
     virtual void alignToClient(QWidget *control) const = 0;
-    // Once every control of the window exists, hands `bind` the one named
-    // `name`, which must be a `type`; where there is none, fails at this
-    // entry with `problem`.
-    virtual void bindTo(const QString &name, const QMetaObject &type, const QString &problem,
-                        std::function<void(QWidget *)> bind) const = 0;
+    // Once every control of the window exists, hands `bind` the one the
+    // entry's `key` (a key of type Control) names, which must be a `type`;
+    // nothing where the entry leaves the key out. A name that no control
+    // has is refused at this entry whether or not the kind binds it, and so
+    // is a control of another kind: "`key` names no `what` of the window".
+    virtual void bindTo(QStringView key, const QMetaObject &type, const QString &what, std::function<void(QWidget *)> bind) const = 0;
     // The same for a control of any kind.
-    void bindTo(const QString &name, const QString &problem, std::function<void(QWidget *)> bind) const
+    void bindTo(QStringView key, std::function<void(QWidget *)> bind) const
     {
-        bindTo(name, QWidget::staticMetaObject, problem, std::move(bind));
+        bindTo(key, QWidget::staticMetaObject, QStringLiteral("control"), std::move(bind));
     }
     // Where the entry has `key`, sets `field` to the control it names once
-    // every control exists, which must be a `Control`; fails at the entry,
-    // "`key` names no `what` of the window", where there is none. Whether
-    // the entry has `key`.
+    // every control exists, which must be a `Control`. Whether the entry
+    // has `key`.
     template <class Control>
-    bool bindNamed(const QString &key, const QString &what, QPointer<Control> &field) const
+    bool bindNamed(QStringView key, const QString &what, QPointer<Control> &field) const
     {
         if (!properties().contains(key))
             return false;
-        bindTo(properties().value(key).toString(), Control::staticMetaObject, QStringLiteral("%1 names no %2 of the window").arg(key, what),
-               [&field](QWidget *control) { field = static_cast<Control *>(control); });
+        bindTo(key, Control::staticMetaObject, what, [&field](QWidget *control) { field = static_cast<Control *>(control); });
         return true;
     }
     // Once the window is whole, names bound, hands it to `settle`, in the
@@ -87,12 +85,16 @@ public:
 
 // A kind of control, as its own file declares it.
 struct ControlKind {
-    QString name;            // as definitions write it: "TButton"
-    std::set<QString> keys;  // besides those every control takes
+    QString name;  // as definitions write it: "TButton"
+    // The keys it takes besides those every control takes, with their
+    // types; every entry is checked against them before `make` runs, which
+    // then reads each value through its typed accessor on Properties.
+    Keys keys;
     // The class it makes, whose objects the accessibility bridge asks for.
     const QMetaObject *type;
-    // Makes the control of the entry on `parent`; the name, the tab order
-    // and the controls it holds are left to the one building.
+    // Makes the control of the entry on `parent`, its keys and values
+    // checked; the name, the tab order and the controls it holds are left
+    // to the one building.
     QWidget *(*make)(const ControlBuild &build, QWidget *parent);
     // What assistive technology is told of one; null where the toolkit's
     // own description serves.

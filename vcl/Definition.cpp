@@ -56,9 +56,13 @@ private:
         Reader &m_reader;
     };
 
+    static void put(Properties &object, const QString &key, const QJsonValue &value, int line) { object.insert(key, value, line); }
+    static void put(QJsonObject &object, const QString &key, const QJsonValue &value, int) { object.insert(key, value); }
+
     // Reads an object into `object` (Properties or a QJsonObject); `line`
     // becomes the line of its Name, or of its opening brace. `special` reads
-    // the values it knows itself.
+    // the values it knows itself. A key written twice is refused rather
+    // than one of its values dropped.
     template <class Object, class Special>
     void readObject(Object &object, int &line, Special special)
     {
@@ -68,17 +72,20 @@ private:
         skipBlanks();
         if (take('}'))
             return;
+        std::set<QString> written;
         do {
             skipBlanks();
             const int keyLine = m_line;
             const QString key = readString();
+            if (!written.insert(key).second)
+                m_description.fail(keyLine, QStringLiteral("\"%1\" is written twice").arg(key));
             skipBlanks();
             expect(':');
             skipBlanks();
             if (key == QLatin1String("Name"))
                 line = keyLine;
             if (!special(key))
-                object.insert(key, readValue());
+                put(object, key, readValue(), keyLine);
             skipBlanks();
         } while (take(','));
         expect('}');
@@ -260,43 +267,72 @@ private:
 QJsonValue Properties::value(QStringView key) const
 {
     const auto found = find(key);
-    return found == m_entries.end() ? QJsonValue(QJsonValue::Undefined) : found->second;
+    return found == m_entries.end() ? QJsonValue(QJsonValue::Undefined) : found->value;
 }
 
 QStringList Properties::keys() const
 {
     QStringList keys;
-    for (const auto &[key, value] : m_entries)
-        keys << key;
+    for (const Entry &entry : m_entries)
+        keys << entry.key;
     return keys;
 }
 
-void Properties::insert(const QString &key, const QJsonValue &value)
+int Properties::line(QStringView key, int otherwise) const
+{
+    const auto found = find(key);
+    return found == m_entries.end() || found->line == 0 ? otherwise : found->line;
+}
+
+void Properties::insert(const QString &key, const QJsonValue &value, int line)
 {
     const auto found = find(key);
     if (found == m_entries.end())
-        m_entries.emplace_back(key, value);
+        m_entries.push_back({key, value, line});
     else
-        m_entries[size_t(found - m_entries.begin())].second = value;
+        m_entries[size_t(found - m_entries.begin())] = {key, value, line};
+}
+
+int Properties::integer(QStringView key, int otherwise) const
+{
+    return value(key).toInt(otherwise);
+}
+
+QString Properties::text(QStringView key, const QString &otherwise) const
+{
+    return value(key).toString(otherwise);
+}
+
+bool Properties::flag(QStringView key, bool otherwise) const
+{
+    return value(key).toBool(otherwise);
+}
+
+QStringList Properties::texts(QStringView key) const
+{
+    QStringList texts;
+    for (const QJsonValue &text : value(key).toArray())
+        texts << text.toString();
+    return texts;
+}
+
+TFont Properties::font(QStringView key, const TFont &otherwise) const
+{
+    if (!contains(key))
+        return otherwise;
+    const QJsonObject font = value(key).toObject();
+    return TFont{font.value(u"Name").toString(), font.value(u"Height").toInt()};
 }
 
 Properties::Entries::const_iterator Properties::find(QStringView key) const
 {
-    return std::find_if(m_entries.begin(), m_entries.end(), [&](const auto &entry) { return entry.first == key; });
+    return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &entry) { return entry.key == key; });
 }
 
 void FormDescription::fail(int line, const QString &problem, const QString &owner) const
 {
     const QString where = owner.isEmpty() ? problem : QStringLiteral("%1 (%2)").arg(problem, owner);
     throw EInvalidOperation(QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(where).toStdString());
-}
-
-void FormDescription::checkKeys(int line, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed,
-                                const QString &owner) const
-{
-    for (const QString &key : keys)
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const std::set<QString> *set) { return set->count(key) != 0; }))
-            fail(line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
 }
 
 FormDescription readDefinition(const QString &path, const QStringList &sections)

@@ -15,22 +15,59 @@
 #include <utility>
 #include <vector>
 
+#include "Fonts.h"
+
 namespace vcl {
 
-// The settings of one object of a definition, as written. A window reads a
-// handful of them, once: a list in the order written serves that better
-// than a JSON object, which keeps its keys sorted on every insertion.
+// The type of a key's value. Every object of a definition declares its
+// keys with their types once (a kind of control in its own file), and
+// every value is checked against its type before anything reads it.
+enum class ValueType {
+    Integer,   // a whole number an int holds: 8, never 8.5 or "8"
+    Text,      // "..."
+    Flag,      // true or false
+    Texts,     // a list of texts: ["...", "..."]
+    Font,      // {"Name": a built-in face, "Height": an integer}
+    Picture,   // a text naming a picture built into the program
+    Control,   // a text naming another control of the window
+    Handler,   // a text naming a click handler of the window's code
+    Controls,  // the controls it holds, which the reader takes apart
+};
+
+// The keys an object of a definition may carry, each with its type.
+using Keys = std::map<QString, ValueType>;
+
+// The settings of one object of a definition, as written, each with the
+// line it was written on. A window reads a handful of them, once: a list in
+// the order written serves that better than a JSON object, which keeps its
+// keys sorted on every insertion.
 class Properties {
 public:
     // Undefined when the key is not there.
     QJsonValue value(QStringView key) const;
     bool contains(QStringView key) const { return find(key) != m_entries.end(); }
     QStringList keys() const;
+    // The line `key` is written on; `otherwise` when it is not there.
+    int line(QStringView key, int otherwise) const;
     // A key written again replaces what it had.
-    void insert(const QString &key, const QJsonValue &value);
+    void insert(const QString &key, const QJsonValue &value, int line = 0);
+
+    // The value of `key` as its type gives it, for values checked against
+    // their types (FormDescription::checkProperties); `otherwise` where the
+    // key is not there.
+    int integer(QStringView key, int otherwise = 0) const;
+    QString text(QStringView key, const QString &otherwise = {}) const;
+    bool flag(QStringView key, bool otherwise = false) const;
+    QStringList texts(QStringView key) const;
+    TFont font(QStringView key, const TFont &otherwise) const;
 
 private:
-    using Entries = std::vector<std::pair<QString, QJsonValue>>;
+    struct Entry {
+        QString key;
+        QJsonValue value;
+        int line;
+    };
+    using Entries = std::vector<Entry>;
     Entries::const_iterator find(QStringView key) const;
 
     Entries m_entries;
@@ -43,8 +80,8 @@ struct DefinitionEntry {
 };
 
 struct ControlDescription : DefinitionEntry {
-    QString name() const { return properties.value(u"Name").toString(); }
-    QString kind() const { return properties.value(u"Kind").toString(); }
+    QString name() const { return properties.text(u"Name"); }
+    QString kind() const { return properties.text(u"Kind"); }
     // The controls it holds, when it has a "Controls" list.
     std::optional<std::vector<ControlDescription>> controls;
 };
@@ -61,8 +98,19 @@ struct FormDescription {
     // Throws EInvalidOperation naming the file and the line.
     [[noreturn]] void fail(int line, const QString &problem, const QString &owner = {}) const;
     // Fails on the first of `keys` (of an object on `line`) that none of
-    // the sets in `allowed` names: a misspelt key is never ignored.
+    // the sets in `allowed` names: a misspelt key is never ignored. For
+    // entries whose reader checks their values itself.
     void checkKeys(int line, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed, const QString &owner) const;
+    // Fails, at the line of the key, on the first key of `properties` (of
+    // an object on `line`) that none of `allowed` declares or whose value
+    // is not of the type declared, naming the key and the type: a misspelt
+    // key is never ignored, nor a value of another type read as nothing.
+    // A font's keys are checked alike and its face must be built in; a
+    // picture named must be built in. Whether a control or a handler named
+    // exists is for the one building the window to check.
+    void checkProperties(int line, const Properties &properties, std::initializer_list<const Keys *> allowed, const QString &owner) const;
+    // Fails, at `line`, where `value` of `key` is not of `type`.
+    void checkValue(int line, const QString &key, const QJsonValue &value, ValueType type, const QString &owner) const;
 };
 
 // Reads the definition at `path`. The top-level keys in `sections` are lists

@@ -157,6 +157,14 @@ QFont toQFont(const TFont &font)
     return result;
 }
 
+QStringList builtInFontNames()
+{
+    QStringList names;
+    for (const StandIn &standIn : standIns)
+        names << QLatin1String(standIn.name);
+    return names;
+}
+
 bool screenRescales()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace vcl {
 
@@ -19,6 +20,10 @@ struct TFont {
 void registerFonts();
 
 QFont toQFont(const TFont &font);
+
+// The names a definition may give a font: the faces built in stand in for
+// them.
+QStringList builtInFontNames();
 
 // Whether the screen scales the windows from their 96 dpi layout.
 bool screenRescales();

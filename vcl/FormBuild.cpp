@@ -1,7 +1,6 @@
 // A window applying its definition to itself: its own settings, then its
 // controls, each made and checked by the kind that its description names.
 #include <QIcon>
-#include <QJsonObject>
 #include <QPixmap>
 
 #include <algorithm>
@@ -14,23 +13,43 @@
 namespace vcl {
 namespace {
 
-const std::set<QString> windowKeys = {
-    "Class",  "Name",        "Unit",         "Caption",     "Left",     "Top",        "Width",
-    "Height", "ClientWidth", "ClientHeight", "BorderStyle", "Position", "AutoScroll", "VertScrollPosition",
-    "Font",
+using enum ValueType;
+
+// The window's own settings. Its Class is "T" and its Name, its Unit the
+// definition's file name without ".json".
+const Keys windowKeys = {
+    {"Class", Text},          {"Name", Text},
+    {"Unit", Text},           {"Caption", Text},
+    {"Left", Integer},        {"Top", Integer},
+    {"Width", Integer},       {"Height", Integer},
+    {"ClientWidth", Integer}, {"ClientHeight", Integer},
+    {"BorderStyle", Text},    {"Position", Text},
+    {"AutoScroll", Flag},     {"VertScrollPosition", Integer},
+    {"Font", Font},
 };
 
-// Properties every control may carry; each kind names its own.
-const std::set<QString> commonKeys = {"Name", "Kind", "Left", "Top", "Width", "Height"};
+// Properties every control may carry; each kind declares its own.
+const Keys commonKeys = {{"Name", Text}, {"Kind", Text}, {"Left", Integer}, {"Top", Integer}, {"Width", Integer}, {"Height", Integer}};
 
-TFont fontOf(const FormDescription &definition, const DefinitionEntry &entry, const TFont &windowFont, const QString &owner)
+// A window's names follow its definition's: the class is "T" and the
+// window's name, the unit is the file's name, so that a definition copied
+// for a new window and not renamed throughout is refused.
+void checkWindowNames(const FormDescription &definition)
 {
-    if (!entry.properties.contains(u"Font"))
-        return windowFont;
-    static const std::set<QString> fontKeys = {"Name", "Height"};
-    const QJsonObject font = entry.properties.value(u"Font").toObject();
-    definition.checkKeys(entry.line, font.keys(), {&fontKeys}, owner);
-    return TFont{font.value("Name").toString(), font.value("Height").toInt()};
+    const Properties &window = definition.window;
+    const QString name = window.text(u"Name");
+    if (name.isEmpty())
+        definition.fail(definition.line, QStringLiteral("a window without a Name"));
+    const QString className = QStringLiteral("T") + name;
+    if (window.text(u"Class") != className)
+        definition.fail(window.line(u"Class", definition.line),
+                        QStringLiteral("Class must be \"%1\", T and the window's Name").arg(className), name);
+    QString unit = definition.fileName;
+    if (unit.endsWith(QLatin1String(".json")))
+        unit.chop(5);
+    if (window.text(u"Unit") != unit)
+        definition.fail(window.line(u"Unit", definition.line),
+                        QStringLiteral("Unit must be \"%1\", the definition's file name without .json").arg(unit), name);
 }
 
 // What building the controls gives the window.
@@ -59,10 +78,11 @@ public:
             if (!m_usedHandlers.count(name))
                 m_definition.fail(1, QStringLiteral("handler %1 is bound to no control").arg(name));
         for (const Reference &reference : m_references) {
-            const auto found = m_built.byName.find(reference.name);
+            const auto found = m_built.byName.find(reference.entry.properties.text(reference.key));
             if (found == m_built.byName.end() || !reference.type->cast(found->second))
-                m_definition.fail(reference.line, reference.problem, reference.owner);
-            reference.bind(found->second);
+                fail(reference.entry, QStringLiteral("%1 names no %2 of the window").arg(reference.key, reference.what));
+            if (reference.bind)
+                reference.bind(found->second);
         }
         return std::move(m_built);
     }
@@ -89,7 +109,7 @@ private:
 
         const ControlDescription &entry() const override { return m_entry; }
         TForm &window() const override { return m_builder.m_window; }
-        TFont font() const override { return fontOf(m_builder.m_definition, m_entry, m_builder.m_windowFont, m_entry.name()); }
+        TFont font() const override { return m_entry.properties.font(u"Font", m_builder.m_windowFont); }
         TNotifyEvent handler(const QString &name) const override { return m_builder.handlerNamed(name, m_entry); }
         void alignToClient(QWidget *control) const override { m_builder.m_built.clientAligned.push_back(control); }
 
@@ -98,15 +118,24 @@ private:
             const Properties &properties = m_entry.properties;
             if (sized && !(properties.contains(u"Width") && properties.contains(u"Height")))
                 fail(QStringLiteral("Width and Height are required"));
-            control->move(properties.value(u"Left").toInt(), properties.value(u"Top").toInt());
+            control->move(properties.integer(u"Left"), properties.integer(u"Top"));
             if (sized)
-                control->resize(properties.value(u"Width").toInt(), properties.value(u"Height").toInt());
+                control->resize(properties.integer(u"Width"), properties.integer(u"Height"));
         }
 
-        void bindTo(const QString &name, const QMetaObject &type, const QString &problem,
-                    std::function<void(QWidget *)> bind) const override
+        void bindTo(QStringView key, const QMetaObject &type, const QString &what, std::function<void(QWidget *)> bind) const override
         {
-            m_builder.m_references.push_back({m_entry.line, m_entry.name(), name, problem, &type, std::move(bind)});
+            if (!m_entry.properties.contains(key))
+                return;
+            for (Reference &reference : m_builder.m_references) {
+                if (&reference.entry == &m_entry && reference.key == key) {
+                    reference.type = &type;
+                    reference.what = what;
+                    reference.bind = std::move(bind);
+                    return;
+                }
+            }
+            fail(QStringLiteral("%1 is not declared to name a control").arg(key));
         }
 
         void whenWhole(std::function<void(const BuiltWindow &)> settle) const override
@@ -140,9 +169,10 @@ private:
             fail(control, QStringLiteral("unknown control kind \"%1\"").arg(control.kind()));
         if (m_built.byName.count(name))
             fail(control, QStringLiteral("a second control named %1").arg(name));
-        m_definition.checkKeys(control.line, properties.keys(), {&commonKeys, &kind->keys}, name);
-        if (control.controls && !kind->keys.count("Controls"))
+        m_definition.checkProperties(control.line, properties, {&commonKeys, &kind->keys}, name);
+        if (const auto holds = kind->keys.find("Controls"); control.controls && (holds == kind->keys.end() || holds->second != Controls))
             fail(control, QStringLiteral("unknown property \"Controls\""));
+        checkReferences(control, *kind);
 
         QWidget *widget = kind->make(Entry(*this, control), parent);
         widget->setObjectName(name);
@@ -150,7 +180,7 @@ private:
         m_lines[widget] = control.line;
 
         if (properties.contains(u"TabOrder"))
-            tabbed.emplace_back(properties.value(u"TabOrder").toInt(), widget);
+            tabbed.emplace_back(properties.integer(u"TabOrder"), widget);
         else if (widget->focusPolicy() != Qt::NoFocus)
             fail(control, QStringLiteral("a control that takes the focus needs a TabOrder"));
         if (control.controls)
@@ -177,6 +207,20 @@ private:
         }
     }
 
+    // The handlers the entry names exist; the controls it names are looked
+    // for once every control does.
+    void checkReferences(const ControlDescription &control, const ControlKind &kind)
+    {
+        for (const auto &[key, type] : kind.keys) {
+            if (!control.properties.contains(key))
+                continue;
+            if (type == Handler)
+                handlerNamed(control.properties.text(key), control);
+            else if (type == Control)
+                m_references.push_back({control, key});
+        }
+    }
+
     TNotifyEvent handlerNamed(const QString &name, const ControlDescription &control)
     {
         const auto found = m_handlers.find(name);
@@ -191,11 +235,13 @@ private:
         m_definition.fail(control.line, problem, control.name());
     }
 
-    // A control an entry names, to be bound once every control exists.
+    // A control an entry names by `key`, to be found (and bound, where the
+    // kind asks for it) once every control exists.
     struct Reference {
-        int line;
-        QString owner, name, problem;
-        const QMetaObject *type;  // what it must be
+        const ControlDescription &entry;
+        QString key;
+        const QMetaObject *type = &QWidget::staticMetaObject;  // what it must be
+        QString what = QStringLiteral("control");
         std::function<void(QWidget *)> bind;
     };
 
@@ -224,7 +270,7 @@ void TForm::apply(const FormDescription &definition, const HandlerTable &handler
     layOutContent();
     // The stored position is in the 96 dpi layout; on a screen that scales
     // the windows it would point elsewhere, so the view starts at the top.
-    m_storedScroll = screenRescales() ? 0 : definition.window.value(u"VertScrollPosition").toInt();
+    m_storedScroll = screenRescales() ? 0 : definition.window.integer(u"VertScrollPosition");
     SetVertScrollPosition(m_storedScroll);
     m_scrollWhenBuilt = VertScrollPosition();
 }
@@ -232,20 +278,24 @@ void TForm::apply(const FormDescription &definition, const HandlerTable &handler
 TFont TForm::applyWindow(const FormDescription &definition)
 {
     const Properties &window = definition.window;
-    const QString name = window.value(u"Name").toString();
-    definition.checkKeys(definition.line, window.keys(), {&windowKeys}, name);
+    const QString name = window.text(u"Name");
+    definition.checkProperties(definition.line, window, {&windowKeys}, name);
+    checkWindowNames(definition);
     setObjectName(name);
-    m_className = window.value(u"Class").toString();
-    setWindowTitle(window.value(u"Caption").toString());
-    const TFont font = fontOf(definition, {definition.line, window}, TFont{}, name);
+    m_className = window.text(u"Class");
+    setWindowTitle(window.text(u"Caption"));
+    const TFont font = window.font(u"Font", TFont{});
     setFont(toQFont(font));
-    m_autoScroll = window.value(u"AutoScroll").toBool(true);
-    m_centreOnScreen = window.value(u"Position").toString("Designed") == QLatin1String("ScreenCenter");
+    m_autoScroll = window.flag(u"AutoScroll", true);
+    const QString position = window.text(u"Position", QStringLiteral("Designed"));
+    if (position != QLatin1String("Designed") && position != QLatin1String("ScreenCenter"))
+        definition.fail(definition.line, QStringLiteral("unknown Position %1").arg(position), name);
+    m_centreOnScreen = position == QLatin1String("ScreenCenter");
 
     // Outer sizes are laid out for a frame of 8 by 34 pixels.
-    const QSize client(window.value(u"ClientWidth").toInt(window.value(u"Width").toInt() - 8),
-                       window.value(u"ClientHeight").toInt(window.value(u"Height").toInt() - 34));
-    const QString border = window.value(u"BorderStyle").toString("Sizeable");
+    const QSize client(window.integer(u"ClientWidth", window.integer(u"Width") - 8),
+                       window.integer(u"ClientHeight", window.integer(u"Height") - 34));
+    const QString border = window.text(u"BorderStyle", QStringLiteral("Sizeable"));
     if (border == QLatin1String("Dialog")) {
         m_borderStyle = bsDialog;
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -258,7 +308,7 @@ TFont TForm::applyWindow(const FormDescription &definition)
     } else {
         definition.fail(definition.line, QStringLiteral("unknown BorderStyle %1").arg(border), name);
     }
-    move(window.value(u"Left").toInt(), window.value(u"Top").toInt());
+    move(window.integer(u"Left"), window.integer(u"Top"));
     resize(client);
     return font;
 }

@@ -64,6 +64,11 @@ Picture Picture::open(const QString &path)
     return picture;
 }
 
+Picture Picture::builtIn(const QString &name)
+{
+    return open(QStringLiteral(":/assets/") + name);
+}
+
 QString Picture::path() const
 {
     return m_shared ? m_shared->path : QString();

@@ -23,6 +23,10 @@ public:
     // throws EJpegError naming it, and so does a file that cannot be read
     // when its size or pixels are first needed.
     static Picture open(const QString &path);
+    // The picture built into the program that a definition names by its
+    // file name ("emblem.jpg"), opened; throws as `open` does where no
+    // picture of that name is built in.
+    static Picture builtIn(const QString &name);
 
     bool isNull() const { return !m_shared; }
     QString path() const;

@@ -107,6 +107,8 @@ private slots:
     void damagedDefinition_data();
     void damagedDefinition();
     void missingDefinition();
+    void wrongValue_data();
+    void wrongValue();
     void damagedQuestionList_data();
     void damagedQuestionList();
     void sheetMeter_data();
@@ -396,10 +398,6 @@ void DamagedInput::damagedDefinition_data()
         << definition(
                {kButton, R"(    {"Name": "Panel1", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 9, "Height": 9, "BevelOuter": "Deep"})"})
         << usual << 6 << "unknown bevel (Panel1)";
-    QTest::newRow("missing picture")
-        << definition(
-               {kButton, R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})"})
-        << usual << 6 << "cannot open picture :/assets/none.jpg (Image1)";
     QTest::newRow("picture damaged in its header")
         << definition(
                {kButton,
@@ -442,6 +440,94 @@ void DamagedInput::missingDefinition()
         QFAIL("a missing definition was accepted");
     } catch (const vcl::EInvalidOperation &caught) {
         QCOMPARE(QString::fromUtf8(caught.what()), QStringLiteral("Unit99.json:1: cannot open the window definition"));
+    }
+}
+
+void DamagedInput::wrongValue_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    const QByteArray whole = definition({kLabel, kButton});
+    // The intact definition with one change: to the window (lines 2 and 3),
+    // the label (line 5), the button (line 6), or a third control (line 7).
+    const auto window = [&](const char *from, const char *to) { return QByteArray(whole).replace(from, to); };
+    const auto label = [](const char *from, const char *to) { return definition({QString(kLabel).replace(from, to), kButton}); };
+    const auto button = [](const char *from, const char *to) { return definition({kLabel, QString(kButton).replace(from, to)}); };
+    const auto third = [](const QString &control) { return definition({kLabel, kButton, control}); };
+    const auto labelFont = [&](const char *font) {
+        return label("\"Top\": 8", QStringLiteral("\"Top\": 8, \"Font\": %1").arg(font).toUtf8());
+    };
+    const char *const memo = R"(    {"Name": "Memo1", "Kind": "TMemo", "Left": 8, "Top": 80, "Width": 90, "Height": 40, "TabOrder": 1, )";
+
+    // A value of another type than its key declares.
+    QTest::newRow("text for an integer") << label("\"Left\": 8", "\"Left\": \"8\"")
+                                         << "UnitX.json:5: Left must be an integer, not \"8\" (Label1)";
+    QTest::newRow("fraction for an integer") << button("\"Top\": 40", "\"Top\": 40.5")
+                                             << "UnitX.json:6: Top must be an integer, not 40.5 (Button1)";
+    QTest::newRow("integer past an int") << button("\"TabOrder\": 0", "\"TabOrder\": 3000000000")
+                                         << "UnitX.json:6: TabOrder must be an integer, not 3000000000 (Button1)";
+    QTest::newRow("text for a window's integer")
+        << window("\"Width\": 308", "\"Width\": \"308\"") << "UnitX.json:3: Width must be an integer, not \"308\" (FormX)";
+    QTest::newRow("number for a text") << label("\"Question\"", "7") << "UnitX.json:5: Caption must be a text, not 7 (Label1)";
+    QTest::newRow("text for a flag") << third(QString(memo) + R"("ReadOnly": "true"})")
+                                     << "UnitX.json:7: ReadOnly must be true or false, not \"true\" (Memo1)";
+    QTest::newRow("number for a window's flag")
+        << window("\"Width\": 308", "\"AutoScroll\": 0, \"Width\": 308") << "UnitX.json:3: AutoScroll must be true or false, not 0 (FormX)";
+    QTest::newRow("a number among texts") << third(QString(memo) + R"("Lines": ["one", 2]})")
+                                          << "UnitX.json:7: Lines must be a list of texts, not [\"one\",2] (Memo1)";
+    QTest::newRow("text for a font") << labelFont("\"Arial\"")
+                                     << "UnitX.json:5: Font must be a font, {\"Name\": ..., \"Height\": ...}, not \"Arial\" (Label1)";
+    QTest::newRow("text for a font's height") << labelFont(R"({"Name": "Arial", "Height": "11"})")
+                                              << "UnitX.json:5: Font Height must be an integer, not \"11\" (Label1)";
+    QTest::newRow("font without a height") << labelFont(R"({"Name": "Arial"})") << "UnitX.json:5: Font needs a Height (Label1)";
+    QTest::newRow("font not built in")
+        << labelFont(R"({"Name": "Comic Sans MS", "Height": 11})")
+        << "UnitX.json:5: Font Name must be a built-in font (MS Sans Serif, Arial, Cracked Johnnie), not \"Comic Sans MS\" (Label1)";
+    QTest::newRow("window's font not built in")
+        << window("\"Width\": 308", R"("Font": {"Name": "Tahoma", "Height": 11}, "Width": 308)")
+        << "UnitX.json:3: Font Name must be a built-in font (MS Sans Serif, Arial, Cracked Johnnie), not \"Tahoma\" (FormX)";
+    QTest::newRow("key written twice") << label("\"Top\": 8", "\"Top\": 8, \"Top\": 9") << "UnitX.json:5: \"Top\" is written twice";
+    QTest::newRow("unknown Position") << window("\"Width\": 308", "\"Position\": \"Middle\", \"Width\": 308")
+                                      << "UnitX.json:2: unknown Position Middle (FormX)";
+
+    // The window's names, which follow its Name and its file's.
+    QTest::newRow("Class other than T and the Name")
+        << window("\"TFormX\"", "\"TForm1\"") << "UnitX.json:2: Class must be \"TFormX\", T and the window's Name (FormX)";
+    QTest::newRow("Unit other than the file's name")
+        << window("\"Unit\": \"UnitX\"", "\"Unit\": \"Unit1\"")
+        << "UnitX.json:2: Unit must be \"UnitX\", the definition's file name without .json (FormX)";
+    QTest::newRow("window without a Name") << window("\"Name\": \"FormX\", ", "") << "UnitX.json:1: a window without a Name";
+
+    // What an entry names: a picture, a control, a handler.
+    QTest::newRow("picture not built in")
+        << third(R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": "none.jpg"})")
+        << "UnitX.json:7: cannot open picture :/assets/none.jpg (Image1)";
+    QTest::newRow("number for a picture")
+        << third(R"(    {"Name": "Image1", "Kind": "TImage", "Left": 0, "Top": 90, "AutoSize": true, "Picture": 3})")
+        << "UnitX.json:7: Picture must be the file name of a picture, not 3 (Image1)";
+    QTest::newRow("FocusControl naming no control") << label("\"Top\": 8", "\"Top\": 8, \"FocusControl\": \"Button9\"")
+                                                    << "UnitX.json:5: FocusControl names no control of the window (Label1)";
+    QTest::newRow("list for a FocusControl") << label("\"Top\": 8", "\"Top\": 8, \"FocusControl\": [\"Button1\"]")
+                                             << "UnitX.json:5: FocusControl must be the name of a control, not [\"Button1\"] (Label1)";
+    QTest::newRow("handler not in the window's code")
+        << button("Button1Click", "Button2Click") << "UnitX.json:6: unknown handler Button2Click (Button1)";
+    QTest::newRow("number for a handler") << button("\"Button1Click\"", "1")
+                                          << "UnitX.json:6: OnClick must be the name of a handler, not 1 (Button1)";
+}
+
+// A value that its key does not take is refused where it is written,
+// naming the key and what it takes, before the control is made.
+void DamagedInput::wrongValue()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    const QString path = writeUnit(text);
+    QVERIFY(!path.isEmpty());
+    try {
+        vcl::TForm form(path, {{"Button1Click", [](TObject *) {}}});
+        QFAIL("the definition was accepted");
+    } catch (const vcl::EInvalidOperation &caught) {
+        QCOMPARE(QString::fromUtf8(caught.what()), error);
     }
 }
 

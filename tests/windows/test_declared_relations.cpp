@@ -25,7 +25,7 @@ QString definition(const QString &window, const QStringList &controls)
     return "{\n  " + window + ",\n  \"Controls\": [\n    " + controls.join(",\n    ") + "\n  ]\n}\n";
 }
 
-const QString plainWindow = R"("Class": "TForm9", "Name": "Form9", "Caption": "Zasady", "Width": 400, "Height": 300)";
+const QString plainWindow = R"("Class": "TForm9", "Name": "Form9", "Unit": "Unit9", "Caption": "Zasady", "Width": 400, "Height": 300)";
 
 // A rule's text and two pictures it refers to, each with its caption label
 // at the given height: Memo1 on line 4, Label1, Image1, Label2, Image2 on
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
         const std::unique_ptr<vcl::TForm> form =
-            build(definition(QStringLiteral(R"("Class": "TForm9", "Name": "Form9", "Caption": "O programie", "Width": 300, )"
+            build(definition(QStringLiteral(R"("Class": "TForm9", "Name": "Form9", "Unit": "Unit9", "Caption": "O programie", "Width": 300, )"
                                             R"("Height": 200, "BorderStyle": "%1")")
                                  .arg(borderStyle),
                              {R"({"Name": "Label1", "Kind": "TLabel", "Left": 8, "Top": 8, "Caption": "Wersja 2"})"}));

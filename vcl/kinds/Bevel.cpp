@@ -60,7 +60,7 @@ QWidget *makeBevel(const ControlBuild &build, QWidget *parent)
 {
     auto *bevel = new TBevel(parent);
     build.place(bevel, true);
-    build.bindNamed(QStringLiteral("Holds"), QStringLiteral("meter"), bevel->Holds);
+    build.bindNamed(u"Holds", QStringLiteral("meter"), bevel->Holds);
     return bevel;
 }
 
@@ -68,7 +68,7 @@ QWidget *makeBevel(const ControlBuild &build, QWidget *parent)
 
 ControlKind bevelKind()
 {
-    return {"TBevel", {"Holds"}, &TBevel::staticMetaObject, makeBevel, describedBy<StatusBar, TBevel>};
+    return {"TBevel", {{"Holds", ValueType::Control}}, &TBevel::staticMetaObject, makeBevel, describedBy<StatusBar, TBevel>};
 }
 
 }  // namespace vcl

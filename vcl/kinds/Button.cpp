@@ -151,13 +151,13 @@ QWidget *makeButton(const ControlBuild &build, QWidget *parent)
 {
     const Properties &properties = build.properties();
     auto *button = new TButton(parent);
-    button->setText(properties.value(u"Caption").toString());
+    button->setText(properties.text(u"Caption"));
     button->setFont(toQFont(build.font()));
-    button->ModalResult = properties.value(u"ModalResult").toInt();
-    button->Default = properties.value(u"Default").toBool();
+    button->ModalResult = properties.integer(u"ModalResult");
+    button->Default = properties.flag(u"Default");
     button->setDefault(button->Default);
     if (properties.contains(u"OnClick"))
-        button->OnClick = build.handler(properties.value(u"OnClick").toString());
+        button->OnClick = build.handler(properties.text(u"OnClick"));
     build.place(button, true);
     QObject::connect(button, &TButton::modalResultChosen, &build.window(), &TForm::SetModalResult);
     return button;
@@ -168,7 +168,12 @@ QWidget *makeButton(const ControlBuild &build, QWidget *parent)
 ControlKind buttonKind()
 {
     return {"TButton",
-            {"Caption", "Font", "TabOrder", "OnClick", "ModalResult", "Default"},
+            {{"Caption", ValueType::Text},
+             {"Font", ValueType::Font},
+             {"TabOrder", ValueType::Integer},
+             {"OnClick", ValueType::Handler},
+             {"ModalResult", ValueType::Integer},
+             {"Default", ValueType::Flag}},
             &TButton::staticMetaObject,
             makeButton,
             describedBy<AccessibleButton, TButton>};

@@ -144,7 +144,7 @@ QWidget *makeGauge(const ControlBuild &build, QWidget *parent)
 {
     auto *gauge = new TGauge(parent);
     gauge->SetFont(build.font());
-    gauge->SetProgress(build.properties().value(u"Progress").toInt());
+    gauge->SetProgress(build.properties().integer(u"Progress"));
     build.place(gauge, true);
     return gauge;
 }
@@ -161,7 +161,11 @@ QString spokenReading(const TGauge &meter)
 
 ControlKind gaugeKind()
 {
-    return {"TGauge", {"Progress", "Font"}, &TGauge::staticMetaObject, makeGauge, describedBy<AccessibleMeter, TGauge>};
+    return {"TGauge",
+            {{"Progress", ValueType::Integer}, {"Font", ValueType::Font}},
+            &TGauge::staticMetaObject,
+            makeGauge,
+            describedBy<AccessibleMeter, TGauge>};
 }
 
 }  // namespace vcl

@@ -91,7 +91,7 @@ public:
 // exists; a caption no text can refer to is refused.
 void captionByNamedLabel(const ControlBuild &build, TImage &image)
 {
-    if (!build.bindNamed(QStringLiteral("CaptionLabel"), QStringLiteral("label"), image.CaptionLabel))
+    if (!build.bindNamed(u"CaptionLabel", QStringLiteral("label"), image.CaptionLabel))
         return;
     build.whenWhole([&image](const BuiltWindow &built) {
         if (!textOfPictures(built.window()) || built.window().ClientAligned(&image))
@@ -104,20 +104,21 @@ QWidget *makeImage(const ControlBuild &build, QWidget *parent)
     const Properties &properties = build.properties();
     auto *image = new TImage(parent);
     captionByNamedLabel(build, *image);
-    image->SetStretch(properties.value(u"Stretch").toBool());
-    image->SetAutoSize(properties.value(u"AutoSize").toBool());
-    image->Hint = properties.value(u"Hint").toString();
+    image->SetStretch(properties.flag(u"Stretch"));
+    image->SetAutoSize(properties.flag(u"AutoSize"));
+    image->Hint = properties.text(u"Hint");
     try {
-        image->SetPicture(Picture::open(QStringLiteral(":/assets/") + properties.value(u"Picture").toString()));
+        // The name is checked; a self-sizing image reads the header here.
+        image->SetPicture(Picture::builtIn(properties.text(u"Picture")));
     } catch (const EJpegError &error) {
         build.fail(QString::fromUtf8(error.what()));
     }
-    const QString align = properties.value(u"Align").toString("None");
+    const QString align = properties.text(u"Align", QStringLiteral("None"));
     if (align == QLatin1String("Client"))
         build.alignToClient(image);
     else if (align != QLatin1String("None"))
         build.fail(QStringLiteral("unknown Align %1").arg(align));
-    build.place(image, align == QLatin1String("None") && !properties.value(u"AutoSize").toBool());
+    build.place(image, align == QLatin1String("None") && !properties.flag(u"AutoSize"));
     return image;
 }
 
@@ -126,7 +127,12 @@ QWidget *makeImage(const ControlBuild &build, QWidget *parent)
 ControlKind imageKind()
 {
     return {"TImage",
-            {"Picture", "Align", "Stretch", "AutoSize", "Hint", "CaptionLabel"},
+            {{"Picture", ValueType::Picture},
+             {"Align", ValueType::Text},
+             {"Stretch", ValueType::Flag},
+             {"AutoSize", ValueType::Flag},
+             {"Hint", ValueType::Text},
+             {"CaptionLabel", ValueType::Control}},
             &TImage::staticMetaObject,
             makeImage,
             describedBy<AccessibleImage, TImage>};

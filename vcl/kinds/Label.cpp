@@ -128,10 +128,8 @@ QWidget *makeLabel(const ControlBuild &build, QWidget *parent)
         build.fail(QStringLiteral("a label sizes itself to its text"));
     auto *label = new TLabel(parent);
     label->SetFont(build.font());
-    label->SetCaption(properties.value(u"Caption").toString());
-    if (properties.contains(u"FocusControl"))
-        build.bindTo(properties.value(u"FocusControl").toString(), QStringLiteral("FocusControl names no control of the window"),
-                     [label](QWidget *control) { label->FocusControl = control; });
+    label->SetCaption(properties.text(u"Caption"));
+    build.bindTo(u"FocusControl", [label](QWidget *control) { label->FocusControl = control; });
     build.place(label, false);
     return label;
 }
@@ -140,7 +138,11 @@ QWidget *makeLabel(const ControlBuild &build, QWidget *parent)
 
 ControlKind labelKind()
 {
-    return {"TLabel", {"Caption", "Font", "FocusControl"}, &TLabel::staticMetaObject, makeLabel, describedBy<AccessibleLabel, TLabel>};
+    return {"TLabel",
+            {{"Caption", ValueType::Text}, {"Font", ValueType::Font}, {"FocusControl", ValueType::Control}},
+            &TLabel::staticMetaObject,
+            makeLabel,
+            describedBy<AccessibleLabel, TLabel>};
 }
 
 }  // namespace vcl

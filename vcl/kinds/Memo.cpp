@@ -303,14 +303,6 @@ void describeWhenShown(TMemo &memo)
     new DescriptionOnShow(&memo);
 }
 
-QStringList stringsOf(const QJsonValue &value)
-{
-    QStringList strings;
-    for (const QJsonValue &line : value.toArray())
-        strings << line.toString();
-    return strings;
-}
-
 QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
 {
     const Properties &properties = build.properties();
@@ -318,8 +310,8 @@ QWidget *makeMemo(const ControlBuild &build, QWidget *parent)
     // Sized before it gets its text, which is then laid out only once.
     build.place(memo, true);
     memo->SetFont(build.font());
-    memo->SetLines(stringsOf(properties.value(u"Lines")));
-    memo->SetReadOnly(properties.value(u"ReadOnly").toBool());
+    memo->SetLines(properties.texts(u"Lines"));
+    memo->SetReadOnly(properties.flag(u"ReadOnly"));
     describeWhenShown(*memo);
     referToPictures(build, *memo);
     return memo;
@@ -335,7 +327,11 @@ TMemo *textOfPictures(const TForm &window)
 
 ControlKind memoKind()
 {
-    return {"TMemo", {"Lines", "ReadOnly", "Font", "TabOrder"}, &TMemo::staticMetaObject, makeMemo, describedBy<TextBox, TMemo>};
+    return {"TMemo",
+            {{"Lines", ValueType::Texts}, {"ReadOnly", ValueType::Flag}, {"Font", ValueType::Font}, {"TabOrder", ValueType::Integer}},
+            &TMemo::staticMetaObject,
+            makeMemo,
+            describedBy<TextBox, TMemo>};
 }
 
 }  // namespace vcl

@@ -52,8 +52,8 @@ QWidget *makePanel(const ControlBuild &build, QWidget *parent)
     auto *panel = new TPanel(parent);
     bool outerKnown = false;
     bool innerKnown = false;
-    const auto outer = bevelNamed(properties.value(u"BevelOuter").toString("Raised"), &outerKnown);
-    const auto inner = bevelNamed(properties.value(u"BevelInner").toString("None"), &innerKnown);
+    const auto outer = bevelNamed(properties.text(u"BevelOuter", QStringLiteral("Raised")), &outerKnown);
+    const auto inner = bevelNamed(properties.text(u"BevelInner", QStringLiteral("None")), &innerKnown);
     if (!outerKnown || !innerKnown)
         build.fail(QStringLiteral("unknown bevel"));
     panel->SetBevels(outer, inner);
@@ -65,7 +65,13 @@ QWidget *makePanel(const ControlBuild &build, QWidget *parent)
 
 ControlKind panelKind()
 {
-    return {"TPanel", {"BevelOuter", "BevelInner", "TabOrder", "Controls"}, &TPanel::staticMetaObject, makePanel};
+    return {"TPanel",
+            {{"BevelOuter", ValueType::Text},
+             {"BevelInner", ValueType::Text},
+             {"TabOrder", ValueType::Integer},
+             {"Controls", ValueType::Controls}},
+            &TPanel::staticMetaObject,
+            makePanel};
 }
 
 }  // namespace vcl

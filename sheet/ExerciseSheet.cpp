@@ -27,6 +27,9 @@ SheetView::SheetView(vcl::TForm &sheet, const SheetDefinition &definition)
 {
     if (!definition.meter.isEmpty()) {
         m_meter = sheet.Find<vcl::TGauge>(definition.meter);
+        // The meter keeps the score within the scoring rule's bounds.
+        m_meter->SetMinValue(engine::lowestScore);
+        m_meter->SetMaxValue(engine::highestScore);
         m_meter->SetProgress(m_model.score());
         connect(m_meter, &vcl::TGauge::progressChanged, this, [this](int progress) { m_model.setScore(progress); });
     }

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include <set>
+#include <map>
 
 #include "model/Sheet.h"
 #include "vcl/ControlKinds.h"
@@ -14,9 +14,17 @@ namespace {
 const QString questionsKey = QStringLiteral("Questions");
 const QString sectionsKey = QStringLiteral("Sections");
 const QString figuresKey = QStringLiteral("Figures");
-const std::set<QString> questionKeys = {"Question", "AskedBy", "Right", "Wrong", "Worth", "WrongTiming"};
-const std::set<QString> sectionKeys = {"Heading", "Task", "Figure", "Questions"};
-const std::set<QString> figureKeys = {"Image", "Caption", "Points", "Vertices"};
+const vcl::Keys questionKeys = {{"Question", vcl::ValueType::Text}, {"AskedBy", vcl::ValueType::Text},
+                                {"Right", vcl::ValueType::Text},    {"Wrong", vcl::ValueType::Text},
+                                {"Worth", vcl::ValueType::Text},    {"WrongTiming", vcl::ValueType::Text}};
+const vcl::Keys sectionKeys = {{"Heading", vcl::ValueType::Text},
+                               {"Task", vcl::ValueType::Text},
+                               {"Figure", vcl::ValueType::Text},
+                               {"Questions", vcl::ValueType::Texts}};
+const vcl::Keys figureKeys = {{"Image", vcl::ValueType::Text},
+                              {"Caption", vcl::ValueType::Text},
+                              {"Points", vcl::ValueType::Points},
+                              {"Vertices", vcl::ValueType::Vertices}};
 
 std::string text(const vcl::Properties &row, QStringView key)
 {
@@ -72,7 +80,7 @@ engine::Question questionOf(const vcl::FormDescription &form, const vcl::Definit
 {
     const vcl::Properties &row = entry.properties;
     const QString owner = QStringLiteral("question %1").arg(row.value(u"Question").toString());
-    form.checkKeys(entry.line, row.keys(), {&questionKeys}, owner);
+    form.checkProperties(entry.line, row, {&questionKeys}, owner);
     engine::Question question{text(row, u"Question"), text(row, u"AskedBy"), text(row, u"Right"), text(row, u"Wrong")};
     question.line = entry.line;
     if (!engine::worthNamed(text(row, u"Worth"), question.worth))
@@ -85,38 +93,22 @@ engine::Question questionOf(const vcl::FormDescription &form, const vcl::Definit
 model::Section sectionOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
 {
     const vcl::Properties &row = entry.properties;
+    form.checkProperties(entry.line, row, {&sectionKeys}, QStringLiteral("section %1").arg(row.value(u"Heading").toString()));
     model::Section section{text(row, u"Heading"), text(row, u"Task"), text(row, u"Figure"), {}, entry.line};
-    form.checkKeys(entry.line, row.keys(), {&sectionKeys}, QStringLiteral("section %1").arg(row.value(u"Heading").toString()));
-    for (const QJsonValue &name : row.value(u"Questions").toArray())
-        section.questions.push_back(name.toString().toStdString());
+    for (const QString &name : row.texts(u"Questions"))
+        section.questions.push_back(name.toStdString());
     return section;
-}
-
-// A point's place on the grid: a whole number of steps.
-int gridStep(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry, const QJsonValue &value, const QString &owner)
-{
-    if (!value.isDouble() || value.toDouble() != double(value.toInt()))
-        form.fail(entry.line, QStringLiteral("a point's coordinates are whole numbers"), owner);
-    return value.toInt();
 }
 
 model::Figure figureOf(const vcl::FormDescription &form, const vcl::DefinitionEntry &entry)
 {
     const vcl::Properties &row = entry.properties;
-    const QString owner = QStringLiteral("figure %1").arg(row.value(u"Image").toString());
+    form.checkProperties(entry.line, row, {&figureKeys}, QStringLiteral("figure %1").arg(row.value(u"Image").toString()));
     model::Figure figure{text(row, u"Image"), text(row, u"Caption"), {}, entry.line};
-    form.checkKeys(entry.line, row.keys(), {&figureKeys}, owner);
-    for (const QJsonValue &point : row.value(u"Points").toArray()) {
-        if (point.toArray().size() != 3 || !point[0].isString())
-            form.fail(entry.line, QStringLiteral("a point is its name and two coordinates"), owner);
-        figure.points.push_back(
-            {point[0].toString().toStdString(), gridStep(form, entry, point[1], owner), gridStep(form, entry, point[2], owner)});
-    }
-    for (const QJsonValue &vertex : row.value(u"Vertices").toArray()) {
-        if (vertex.toArray().size() != 2)
-            form.fail(entry.line, QStringLiteral("a vertex is two coordinates"), owner);
-        figure.points.push_back({{}, gridStep(form, entry, vertex[0], owner), gridStep(form, entry, vertex[1], owner)});
-    }
+    for (const QJsonValue &point : row.value(u"Points").toArray())
+        figure.points.push_back({point[0].toString().toStdString(), point[1].toInt(), point[2].toInt()});
+    for (const QJsonValue &vertex : row.value(u"Vertices").toArray())
+        figure.points.push_back({{}, vertex[0].toInt(), vertex[1].toInt()});
     return figure;
 }
 

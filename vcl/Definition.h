@@ -32,6 +32,8 @@ enum class ValueType {
     Control,   // a text naming another control of the window
     Handler,   // a text naming a click handler of the window's code
     Controls,  // the controls it holds, which the reader takes apart
+    Points,    // named points on a grid: [["A", 4, 6], ...]
+    Vertices,  // an outline's vertices on a grid: [[0, -4], ...]
 };
 
 // The keys an object of a definition may carry, each with its type.
@@ -97,10 +99,6 @@ struct FormDescription {
 
     // Throws EInvalidOperation naming the file and the line.
     [[noreturn]] void fail(int line, const QString &problem, const QString &owner = {}) const;
-    // Fails on the first of `keys` (of an object on `line`) that none of
-    // the sets in `allowed` names: a misspelt key is never ignored. For
-    // entries whose reader checks their values itself.
-    void checkKeys(int line, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed, const QString &owner) const;
     // Fails, at the line of the key, on the first key of `properties` (of
     // an object on `line`) that none of `allowed` declares or whose value
     // is not of the type declared, naming the key and the type: a misspelt

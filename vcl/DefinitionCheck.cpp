@@ -40,6 +40,10 @@ QString expected(ValueType type)
         return QStringLiteral("the name of a handler");
     case ValueType::Controls:
         return QStringLiteral("a list of controls");
+    case ValueType::Points:
+        return QStringLiteral("a list of points, each [a name, x, y] in whole steps");
+    case ValueType::Vertices:
+        return QStringLiteral("a list of vertices, each [x, y] in whole steps");
     }
     return {};
 }
@@ -67,6 +71,19 @@ bool ofType(const QJsonValue &value, ValueType type)
         return value.isObject();
     case ValueType::Controls:
         return value.isArray();
+    case ValueType::Points:
+    case ValueType::Vertices: {
+        // Each a list of whole numbers, a named point led by its name.
+        const qsizetype named = type == ValueType::Points ? 1 : 0;
+        const QJsonArray points = value.toArray();
+        return value.isArray() && std::all_of(points.begin(), points.end(), [named](const QJsonValue &point) {
+                   const QJsonArray parts = point.toArray();
+                   if (!point.isArray() || parts.size() != named + 2 || (named && !parts[0].isString()))
+                       return false;
+                   return std::all_of(parts.begin() + named, parts.end(),
+                                      [](const QJsonValue &step) { return ofType(step, ValueType::Integer); });
+               });
+    }
     }
     return false;
 }
@@ -87,14 +104,6 @@ const ValueType *declared(const QString &key, std::initializer_list<const Keys *
 }
 
 }  // namespace
-
-void FormDescription::checkKeys(int line, const QStringList &keys, std::initializer_list<const std::set<QString> *> allowed,
-                                const QString &owner) const
-{
-    for (const QString &key : keys)
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const std::set<QString> *set) { return set->count(key) != 0; }))
-            fail(line, QStringLiteral("unknown property \"%1\"").arg(key), owner);
-}
 
 void FormDescription::checkProperties(int line, const Properties &properties, std::initializer_list<const Keys *> allowed,
                                       const QString &owner) const

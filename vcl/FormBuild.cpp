@@ -217,7 +217,7 @@ private:
             if (type == Handler)
                 handlerNamed(control.properties.text(key), control);
             else if (type == Control)
-                m_references.push_back({control, key});
+                m_references.push_back({control, key, &QWidget::staticMetaObject, QStringLiteral("control"), {}});
         }
     }
 

@@ -111,6 +111,8 @@ private slots:
     void wrongValue();
     void damagedQuestionList_data();
     void damagedQuestionList();
+    void sheetListOfWrongType_data();
+    void sheetListOfWrongType();
     void sheetMeter_data();
     void sheetMeter();
 
@@ -543,6 +545,8 @@ void DamagedInput::damagedQuestionList_data()
     QTest::newRow("a label for a button") << QString(usual).replace("\"Button2\"", "\"Label1\"")
                                           << "Wrong names Label1, which is not a control of the kind it needs (question 1a)";
     QTest::newRow("unknown worth") << QString(usual).replace("\"Question\",", "\"Bonus\",") << "unknown Worth (question 1a)";
+    QTest::newRow("a worth that is no text") << QString(usual).replace("\"Question\",", "5,")
+                                             << "Worth must be a text, not 5 (question 1a)";
     QTest::newRow("unknown timing") << QString(usual).replace("HideFirst", "Later") << "unknown WrongTiming (question 1a)";
     QTest::newRow("unknown property") << QString(usual).replace("}", ", \"Points\": 5}") << "unknown property \"Points\" (question 1a)";
     QTest::newRow("without a name") << QString(usual).replace("\"1a\"", "\"\"") << "a question without a name";
@@ -568,6 +572,47 @@ void DamagedInput::damagedQuestionList()
         QVERIFY2(!error.isEmpty(), caught.what());
         QVERIFY2(message.startsWith(QStringLiteral("UnitX.json:10: ")), caught.what());
         QVERIFY2(message.contains(error), caught.what());
+    }
+}
+
+void DamagedInput::sheetListOfWrongType_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a section's questions as one text") << "Sections"
+                                                       << R"({"Heading": "Label1", "Questions": "1a"})"
+                                                       << "Questions must be a list of texts, not \"1a\" (section Label1)";
+    QTest::newRow("a point off the grid's steps")
+        << "Figures"
+        << R"({"Image": "Image1", "Points": [["A", 4.5, 6]]})"
+        << "Points must be a list of points, each [a name, x, y] in whole steps, not [[\"A\",4.5,6]] (figure Image1)";
+    QTest::newRow("a point without its name")
+        << "Figures"
+        << R"({"Image": "Image1", "Points": [[4, 6]]})"
+        << "Points must be a list of points, each [a name, x, y] in whole steps, not [[4,6]] (figure Image1)";
+    QTest::newRow("a vertex of three numbers")
+        << "Figures"
+        << R"({"Image": "Image1", "Vertices": [[0, -4, 1]]})"
+        << "Vertices must be a list of vertices, each [x, y] in whole steps, not [[0,-4,1]] (figure Image1)";
+}
+
+// The sheet's own lists are read as strictly as its controls: a value of
+// another type is refused at its line, here line 10, naming the type.
+void DamagedInput::sheetListOfWrongType()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, entry);
+    QFETCH(QString, error);
+    QByteArray text = definition({kLabel, kButton, kButton2});
+    text.chop(3);
+    const QString path = writeUnit(text + ",\n  \"" + list.toUtf8() + "\": [\n    " + entry.toUtf8() + "\n  ]\n}\n");
+    QVERIFY(!path.isEmpty());
+    try {
+        sheet::readSheet(path);
+        QFAIL("accepted");
+    } catch (const vcl::EInvalidOperation &caught) {
+        QCOMPARE(QString::fromUtf8(caught.what()), "UnitX.json:10: " + error);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace model {
 
@@ -18,8 +19,12 @@ const Control *controlNamed(const SheetContent &content, const std::string &name
 // section, where the sheet has sections.
 void checkContent(const SheetContent &content)
 {
-    const auto fail = [&](int line, const std::string &problem, const std::string &owner = {}) {
-        const std::string where = owner.empty() ? problem : problem + " (" + owner + ")";
+    // The words stay in the program's read-only data as written, rather
+    // than built into its code a few letters at a time.
+    const auto fail = [&](int line, std::string_view problem, std::string_view owner = {}) {
+        std::string where(problem);
+        if (!owner.empty())
+            where.append(" (").append(owner).append(")");
         throw ContentError(content.fileName + ":" + std::to_string(line) + ": " + where);
     };
     const auto need = [&](const std::string &name, std::initializer_list<Role> roles, int line, const std::string &key,

@@ -39,17 +39,16 @@ from spoken import NO_QUESTION_LEFT, NOT_IN_THE_DICTIONARY, spoken  # noqa: E402
 
 
 def figure_points(sheet, section):
-    """What must be said of each point on the figure a section names: on
-    which side of each axis it lies, or that it lies on the axis."""
-    controls = {control["Name"]: control for control in sheet["Controls"]}
+    """What must be said of each point on the figure a section names (its
+    picture, one of the sheet's Figures): on which side of each axis it
+    lies, or that it lies on the axis."""
     figure = section.get("Figure")
     if figure is None:
         return []
     side = lambda steps, axis, positive, negative: (
         f"na osi {axis}" if steps == 0 else rf"[\w ]+ w {positive if steps > 0 else negative}")
     for drawn in sheet.get("Figures", []):
-        caption = drawn.get("Caption")
-        if drawn["Image"] == figure or (caption and controls[caption]["Caption"] == controls[figure]["Caption"]):
+        if drawn["Image"] == figure:
             return [rf"Punkt {name} leży {side(x, 'pionowej', 'prawo', 'lewo')}(?: i |, ){side(y, 'poziomej', 'górę', 'dół')}\."
                     for name, x, y in drawn.get("Points", [])]
     return []

@@ -123,8 +123,9 @@ def place(definition):
 def client_size(definition):
     """The client area's width and height: as given, else the outer size
     less the frame it is laid out for."""
-    return (definition.get("ClientWidth", definition["Width"] - LAID_OUT_FRAME[0]),
-            definition.get("ClientHeight", definition["Height"] - LAID_OUT_FRAME[1]))
+    def side(client, outer, frame):
+        return definition[client] if client in definition else definition[outer] - frame
+    return (side("ClientWidth", "Width", LAID_OUT_FRAME[0]), side("ClientHeight", "Height", LAID_OUT_FRAME[1]))
 
 
 def shown_text(control):

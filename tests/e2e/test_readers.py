@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 import by_ear  # noqa: E402
 import check_tests_json  # noqa: E402
 import screen_reader  # noqa: E402
-from definitions import DRAWN_FRAME, box_frame  # noqa: E402
+from definitions import DRAWN_FRAME, box_frame, client_size  # noqa: E402
 from desktop import SCREEN  # noqa: E402
 from scoring import WORTHS  # noqa: E402
 
@@ -133,6 +133,18 @@ class SheetAsHeard(unittest.TestCase):
                 table = check_tests_json.Table("bare/tests.json")
                 check_tests_json.check_roles(table, {"sheet as heard": given}, sheet, [sheet])
                 self.assertEqual(len(table.errors), errors, table.errors)
+
+
+class WindowSizes(unittest.TestCase):
+    """A window's client area, whichever of its sizes the definition gives
+    (the About box gives only its client area)."""
+
+    def test_client_area_as_given_or_from_the_outer_size(self):
+        for definition, client in (({"ClientWidth": 300, "ClientHeight": 172}, (300, 172)),
+                                   ({"Width": 308, "Height": 234}, (300, 200)),
+                                   ({"Width": 308, "ClientHeight": 150}, (300, 150))):
+            with self.subTest(definition=definition):
+                self.assertEqual(client_size(definition), client)
 
 
 if __name__ == "__main__":

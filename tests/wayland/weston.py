@@ -14,9 +14,10 @@ import sys
 import tempfile
 import time
 
-MAIN_TITLE = "Zorbinek By Gorlax"
-SHEET_TITLE = "Ćwiczenia!"
-BOX_TITLE = "Information"
+# The windows' titles, as the program's definitions and the measured
+# message box give them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from definitions import BOX_TITLE, folder_of, main_menu_title, sheet_title  # noqa: E402
 # Seconds a state may take to come: long, since a loaded machine is slow;
 # every wait also ends as soon as the process it waits on has ended.
 PATIENCE = 300
@@ -103,13 +104,14 @@ def read(log):
 
 
 def real_program_names_its_entry(weston, desktop_id, executable):
+    main_title = main_menu_title(folder_of(executable))
     process, log = weston.start(executable, "-platform", "wayland")
     try:
-        wait_until("the main menu on Wayland", lambda: (titled(toplevels(read(log)), MAIN_TITLE) or {}).get("app_id")
+        wait_until("the main menu on Wayland", lambda: (titled(toplevels(read(log)), main_title) or {}).get("app_id")
                    or process.poll() is not None)
         if process.poll() is not None:
             raise Failure(f"{executable} ended with exit code {process.returncode}:\n{read(log)[-2000:]}")
-        app_id = titled(toplevels(read(log)), MAIN_TITLE)["app_id"]
+        app_id = titled(toplevels(read(log)), main_title)["app_id"]
         if app_id != desktop_id:
             raise Failure(f"the main menu's app id is {app_id}, not {desktop_id}")
     finally:
@@ -117,7 +119,7 @@ def real_program_names_its_entry(weston, desktop_id, executable):
         process.wait(timeout=10)
 
 
-def answer_in_a_box_of_the_sheet(weston, driver):
+def answer_in_a_box_of_the_sheet(weston, driver, folder):
     process, log = weston.start(driver, QT_QPA_PLATFORM="wayland")
     try:
         output, _ = process.communicate(timeout=PATIENCE)
@@ -127,7 +129,8 @@ def answer_in_a_box_of_the_sheet(weston, driver):
         raise Failure("the driven run did not end")
     print(output.decode(errors="replace"), end="")
     windows = toplevels(read(log))
-    main, sheet, box = (titled(windows, title) for title in (MAIN_TITLE, SHEET_TITLE, BOX_TITLE))
+    titles = (main_menu_title(folder), sheet_title(folder), BOX_TITLE)
+    main, sheet, box = (titled(windows, title) for title in titles)
     if not (main and sheet and box):
         raise Failure(f"not every window reached the compositor: {[window['title'] for window in windows]}")
     for window, owner in ((sheet, main), (box, sheet)):
@@ -141,7 +144,7 @@ def answer_in_a_box_of_the_sheet(weston, driver):
 def main(desktop_id, executable, driver):
     with Weston() as weston:
         real_program_names_its_entry(weston, desktop_id, executable)
-        answer_in_a_box_of_the_sheet(weston, driver)
+        answer_in_a_box_of_the_sheet(weston, driver, folder_of(executable))
 
 
 if __name__ == "__main__":

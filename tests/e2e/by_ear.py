@@ -31,7 +31,7 @@ if __name__ == "__main__":
 import listening  # noqa: E402
 
 from definitions import (BOX_TITLE, expected, main_menu_title, question_named, questions, score_label, sections,  # noqa: E402
-                         shown_text, source, tab_order, window)
+                         shown_text, source, tab_order, window, window_captioned)
 from desktop import Failure, run  # noqa: E402
 from scenarios import close_sheet  # noqa: E402
 from scoring import LOWEST, score_after, worth_of  # noqa: E402
@@ -293,8 +293,6 @@ def rules_by_ear(desktop, program, executable):
     line of the text as written, no blank line said ("pusty"), every word
     Polish."""
     menu = window(program, "Unit2")
-    # The menu's buttons, in tab order, open the rules of Unit3 to Unit6.
-    rules = [window(program, f"Unit{unit}") for unit in range(3, 7)]
     ear = listening.Listener(desktop)
     try:
         ear.start()
@@ -307,12 +305,19 @@ def rules_by_ear(desktop, program, executable):
         desktop.wait_active(desktop.wait_for_window(menu["Caption"]))
         ear.hear("the rules menu", spoken(menu["Caption"]))
         walked_from = ear.said_up_to
-        for index, rule in enumerate(rules):
+        # Each button of the menu, in tab order, opens a rule: the window
+        # that comes, read from the definition of its title.
+        for index in range(len(tab_order(menu))):
             if index:
                 desktop.key("Tab")
+            shown = set(desktop.windows())
             desktop.key("space")
-            title = rule["Caption"]
-            desktop.wait_active(desktop.wait_for_window(title))
+            opened = desktop.wait_until("a rule window", lambda: next(iter(set(desktop.windows()) - shown), None))
+            title = desktop.title(opened)
+            rule = window_captioned(program, title)
+            if rule is None:
+                raise Failure(f"the rules menu opened \"{title}\", which no definition of {program} is titled")
+            desktop.wait_active(opened)
             start = ear.said_up_to
             pictures = rule_pictures(rule)
             told = [spoken(title)] + [part for line, hint in pictures for part in (spoken(line), hint)]

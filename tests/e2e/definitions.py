@@ -85,6 +85,15 @@ def folder_of(executable):
     return None
 
 
+def window_captioned(folder, caption):
+    """The definition of the window of FOLDER titled CAPTION; None if none."""
+    for path in sorted(glob.glob(os.path.join(ROOT, folder, "Unit*.json"))):
+        definition = window(folder, os.path.splitext(os.path.basename(path))[0])
+        if definition.get("Caption") == caption:
+            return definition
+    return None
+
+
 def main_menu_title(folder):
     return window(folder, "Unit1")["Caption"]
 

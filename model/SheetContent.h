@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Definition.h"
 #include "engine/Answer.h"
 #include "speech/FigureWords.h"
 
@@ -58,6 +59,12 @@ struct SheetContent {
 struct ContentError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The content of a sheet's definition as written: its controls, those
+// inside panels included, with the texts they show, and its lists
+// (`Questions`, `Sections`, `Figures`). Throws ContentError on a worth or
+// a timing no question can have; the rest is checked by checkContent.
+SheetContent readSheetContent(const Definition &written);
 
 // The control named `name`; null for none.
 const Control *controlNamed(const SheetContent &content, const std::string &name);

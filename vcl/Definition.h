@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "model/Definition.h"
 
 namespace vcl {
 
@@ -110,6 +111,13 @@ struct FormDescription {
     // Fails, at `line`, where `value` of `key` is not of `type`.
     void checkValue(int line, const QString &key, const QJsonValue &value, ValueType type, const QString &owner) const;
 };
+
+// The definition at `path` as written, read by the model's reader (which
+// the sheet's model reads too). Throws EInvalidOperation on text that is
+// not such a definition.
+model::Definition readWritten(const QString &path, const QStringList &lists = {});
+// The window's side of a definition as written.
+FormDescription describe(const model::Definition &written);
 
 // Reads the definition at `path`. The top-level keys in `sections` are lists
 // of one-line objects that the window class reads itself. Throws

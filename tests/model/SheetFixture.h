@@ -1,5 +1,5 @@
 // What the model's tests read, without any toolkit: a program's sheet
-// definition as the model's plain content, its spelling tables, and the
+// definition, read by the model's own reader, its spelling tables, and the
 // hand-written tables of what is to be said (tests/speech/spoken-forms.json,
 // tests/scoring.json, the program's tests.json).
 #pragma once
@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/Answer.h"
 #include "model/SheetContent.h"
 #include "speech/Spoken.h"
 
@@ -96,50 +96,12 @@ inline std::string told(const Json &parts)
     return toldSpoken(said);
 }
 
-// The sheet's definition, as plain content.
+// The sheet's definition, read as the program reads it.
 inline model::SheetContent sheetContent()
 {
-    const Json definition = read(PROGRAM_FOLDER "/Unit7.json");
-    static const std::map<std::string, model::Role> roles = {{"TButton", model::Role::Button},
-                                                             {"TMemo", model::Role::TextBox},
-                                                             {"TLabel", model::Role::Label},
-                                                             {"TImage", model::Role::Picture},
-                                                             {"TGauge", model::Role::Meter}};
-    model::SheetContent content;
-    content.fileName = "Unit7.json";
-    content.caption = definition["Caption"];
-    for (const Json &entry : definition["Controls"]) {
-        const auto role = roles.find(entry["Kind"]);
-        model::Control control{entry["Name"],
-                               role == roles.end() ? model::Role::Other : role->second,
-                               entry.value("Caption", ""),
-                               entry.value("Hint", ""),
-                               entry.value("FocusControl", ""),
-                               entry.value("TabOrder", -1)};
-        std::string lines;
-        for (const Json &line : entry.value("Lines", Json::array()))
-            lines += (lines.empty() ? "" : "\n") + line.get<std::string>();
-        if (entry.contains("Lines"))
-            control.shown = lines;
-        content.controls.push_back(control);
-    }
-    for (const Json &row : definition["Questions"]) {
-        engine::Question question{row["Question"], row["AskedBy"], row["Right"], row["Wrong"]};
-        engine::worthNamed(row["Worth"].get<std::string>(), question.worth);
-        engine::timingNamed(row["WrongTiming"].get<std::string>(), question.wrongTiming);
-        content.questions.push_back(question);
-    }
-    for (const Json &row : definition.value("Sections", Json::array()))
-        content.sections.push_back({row["Heading"], row.value("Task", ""), row.value("Figure", ""), row["Questions"], 0});
-    for (const Json &row : definition.value("Figures", Json::array())) {
-        model::Figure figure{row["Image"], row.value("Caption", ""), {}, 0};
-        for (const Json &point : row.value("Points", Json::array()))
-            figure.points.push_back({point[0], point[1], point[2]});
-        for (const Json &vertex : row.value("Vertices", Json::array()))
-            figure.points.push_back({{}, vertex[0], vertex[1]});
-        content.figures.push_back(figure);
-    }
-    return content;
+    std::ifstream file(PROGRAM_FOLDER "/Unit7.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return model::readSheetContent(model::readDefinition(text, "Unit7.json", {"Questions", "Sections", "Figures"}));
 }
 
 }  // namespace sheetfixture

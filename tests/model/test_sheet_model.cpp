@@ -105,9 +105,16 @@ std::string name(const model::Sheet &sheet, const std::string &control)
     return found == sheet.names().end() ? std::string() : found->second;
 }
 
+// The row of the tests' scoring table under the name a definition gives the
+// worth.
 const Json &worthRow(engine::Worth worth)
 {
-    return sheetfixture::scoring()["worths"][worth == engine::Worth::SpecialTask ? "SpecialTask" : "Question"];
+    for (const auto &row : sheetfixture::scoring()["worths"].items()) {
+        engine::Worth named;
+        if (engine::worthNamed(row.key(), named) && named == worth)
+            return row.value();
+    }
+    throw std::runtime_error("a worth with no row in tests/scoring.json");
 }
 
 TEST(SheetModel, ControlsAreNamedAsTheSheetIsHeard)

@@ -164,9 +164,8 @@ TEST(SheetModel, AWalkThroughTheWholeSheet)
         const std::string message = worth[right ? "right message" : "wrong message"];
         score = std::clamp(score + worth[right ? "right" : "wrong"].get<int>(), table["lowest"].get<int>(), table["highest"].get<int>());
         const bool hideFirst = !right && question.wrongTiming == engine::Timing::HideFirst;
-        const std::string lastBefore = view.firstLeft(false);
         const bool last = &question == &sheet.content().questions.back();
-        const std::string lastName = name(sheet, lastBefore);
+        const std::map<std::string, std::string> namesBefore = sheet.names();
         view.press(right ? question.right : question.wrong);
 
         ASSERT_GE(view.steps.size(), 3u);
@@ -191,9 +190,11 @@ TEST(SheetModel, AWalkThroughTheWholeSheet)
             EXPECT_EQ(view.focus, view.firstLeft(true));
         } else {
             // No question is left: the first control left says so first.
-            ASSERT_FALSE(view.focus.empty());
-            EXPECT_EQ(view.focus, lastBefore);
-            EXPECT_EQ(name(sheet, view.focus), sheetfixture::toldSpoken({sheetfixture::saidOfNoVisibleText("no question left"), lastName}));
+            const std::string first = view.firstLeft(false);
+            ASSERT_FALSE(first.empty());
+            EXPECT_EQ(view.focus, first);
+            EXPECT_EQ(name(sheet, first),
+                      sheetfixture::toldSpoken({sheetfixture::saidOfNoVisibleText("no question left"), namesBefore.at(first)}));
         }
         right = !right;
     }

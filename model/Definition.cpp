@@ -48,9 +48,11 @@ private:
         Reader &m_reader;
     };
 
-    [[noreturn]] void fail(int line, const std::string &problem) const
+    // The words stay in the program's read-only data as written, rather
+    // than built into its code a few letters at a time.
+    [[noreturn]] void fail(int line, std::string_view problem) const
     {
-        throw DefinitionError(m_definition.fileName + ":" + std::to_string(line) + ": " + problem);
+        throw DefinitionError(m_definition.fileName + ":" + std::to_string(line) + ": " + std::string(problem));
     }
 
     // Reads an object into `entry`, whose line becomes that of its Name,
